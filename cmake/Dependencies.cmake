@@ -1,0 +1,10 @@
+foreach(package SDL2 Freetype OpenAL glm nlohmann_json fmt spdlog CLI11 GTest benchmark PkgConfig)
+    find_package(${package} REQUIRED)
+endforeach()
+
+foreach(package glesv2:GLES harfbuzz:HARFBUZZ bullet:BULLET stb:STB imgui:IMGUI)
+    string(REPLACE ":" ";" package ${package})
+    list(GET package 0 module)
+    list(GET package 1 prefix)
+    pkg_check_modules(${prefix} REQUIRED IMPORTED_TARGET ${module})
+endforeach()

@@ -1,0 +1,7 @@
+#include "content/scenes/Install.h"
+
+namespace Vrell::Content {
+
+void Install() {}
+
+}  // namespace Vrell::Content
