@@ -31,7 +31,9 @@ public:
         promise_type() = default;
         template <class First, class... Rest>
         explicit promise_type([[maybe_unused]] First&& first, Rest&&...) {
-            if constexpr (std::is_base_of_v<Object, std::remove_cvref_t<First>>) self = first.Life();
+            // Twice, because g++ 12 passes a method's object as a reference to a reference.
+            using Plain = std::remove_cvref_t<std::remove_cvref_t<First>>;
+            if constexpr (std::is_base_of_v<Object, Plain>) self = first.Life();
         }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
