@@ -102,7 +102,7 @@ TEST_F(TweenTest, LoopingSequenceCallsBackInOrderEvenInLongFrames) {
         .SetLoops(2)
         .OnComplete([&] { calls += '!'; });
     RunFor(0.2f);
-    EXPECT_THAT(calls, testing::MatchesRegex("abca(bc|cb)!"));
+    EXPECT_EQ(calls, "abcabc!");
 }
 
 TEST_F(TweenTest, ShakeStaysWithinItsStrengthAndEndsAtRest) {
