@@ -109,6 +109,7 @@ void Transform::SetSiblingIndex(int index) {
     auto& siblings = parent->children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    parent->NoteChildrenChanged();
 }
 
 void Transform::Invalidate() {
@@ -130,10 +131,20 @@ void Transform::Refresh() const {
 }
 
 void Transform::Link(Transform* newParent) {
-    if (parent) std::erase(parent->children, this);
+    if (parent) {
+        std::erase(parent->children, this);
+        parent->NoteChildrenChanged();
+    }
     parent = newParent;
-    if (parent) parent->children.push_back(this);
+    if (parent) {
+        parent->children.push_back(this);
+        parent->NoteChildrenChanged();
+    }
     Invalidate();
+}
+
+void Transform::NoteChildrenChanged() {
+    for (Transform* each = this; each; each = each->parent) ++each->hierarchyVersion;
 }
 
 }  // namespace Engine

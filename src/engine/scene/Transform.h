@@ -55,6 +55,9 @@ public:
     /// Changes whenever the world placement may have: keep it to learn cheaply that nothing moved.
     std::uint32_t Version() const;
 
+    /// Changes whenever an object anywhere below this one comes, goes or changes its place among its siblings.
+    std::uint32_t HierarchyVersion() const { return hierarchyVersion; }
+
     Transform* Parent() const { return parent; }
     Transform& Root();
     /// In sibling order. Copy the list before a loop that changes it.
@@ -79,10 +82,12 @@ private:
     void Invalidate();
     void Refresh() const;
     void Link(Transform* newParent);
+    void NoteChildrenChanged();
 
     SceneObject& owner;
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    std::uint32_t hierarchyVersion = 0;
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale{1};

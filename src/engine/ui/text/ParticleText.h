@@ -11,7 +11,7 @@ public:
     std::string text;
     TextStyle style{.font = Fonts::kHeading, .size = 1, .align = Align::Centre, .wrap = false};
     Color color = kWhite;
-    float lifetime = 1.2f;    ///< Seconds of game time.
+    float lifetime = 1.2f;   ///< Seconds of game time.
     Vec3 drift{0, 1.5f, 0};  ///< How far the words move in that time, in multiples of their size.
 
     /// Emits `text` once. Earlier words live on.
