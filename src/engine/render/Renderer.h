@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Signal.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/gpu/Gpu.h"
+
+namespace Engine {
+
+class Camera;
+
+/// A camera's view while it is being drawn.
+struct CameraPass {
+    const Camera* camera = nullptr;
+    Mat4 view;
+    Mat4 viewProjection;
+    Vec3 position;
+    glm::ivec2 size;  ///< Of the target, in pixels.
+};
+
+namespace Renderer {
+
+/// From now on every frame is drawn at `Screen::Size()`. A GL context must be current, and stay so for the run.
+void Start();
+bool IsStarted();
+
+/// While this is off frames pass undrawn, as in a run with no window.
+void SetDrawing(bool on);
+
+/// The picture of the present frame, which is drawn now if it has not been yet. Black when there is no window.
+Bitmap Capture();
+
+/// Of the last frame that was drawn.
+Gpu::Statistics Statistics();
+
+/// The quality level that suits the device. A GL context must be current.
+int DefaultQuality();
+
+// Listeners of these two draw with `Gpu`, `Shader` and `GpuMesh`. They set the state that they need, and leave the
+// scissor off and the stencil at 0.
+/// Raised for each camera once its world is drawn, with the depth still in place.
+inline StaticSignal<CameraPass> cameraDrawn;
+/// Raised after all cameras, to draw over the whole screen.
+inline StaticSignal<> overlay;
+
+}  // namespace Renderer
+}  // namespace Engine
