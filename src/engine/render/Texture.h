@@ -25,7 +25,7 @@ public:
     static std::shared_ptr<Texture> Painted(int width, int height, std::function<Color(Vec2 uv)> paint);
     static const std::shared_ptr<Texture>& White();
 
-    glm::ivec2 Size() const { return size; }
+    glm::ivec2 Size() const { return bitmap.pixels.empty() ? size : bitmap.Size(); }
     const Bitmap& Pixels();
     /// For changing the pixels, or their number. All of them are sent to the GPU again before the next draw.
     Bitmap& Edit();

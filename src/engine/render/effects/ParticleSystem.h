@@ -105,7 +105,8 @@ private:
     float owed = 0;  ///< The fraction of a particle that the rate has left over.
     bool emitting = false;
     bool paused = false;
-    bool started = false;
+    bool started = false;  ///< From a play until the end of its last particle.
+    bool burstDue = false;
 };
 
 }  // namespace Engine

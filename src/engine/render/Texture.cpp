@@ -1,0 +1,60 @@
+#include "engine/render/Texture.h"
+
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Service.h"
+
+namespace Engine {
+
+Texture::Texture(Bitmap picture) : size(picture.Size()), bitmap(std::move(picture)) {}
+
+Texture::Texture(glm::ivec2 pixels, std::function<Bitmap()> generate) : size(pixels), generator(std::move(generate)) {}
+
+std::shared_ptr<Texture> Texture::Painted(int width, int height, std::function<Color(Vec2)> paint) {
+    return std::make_shared<Texture>(glm::ivec2(width, height), [width, height, painter = std::move(paint)] {
+        return Bitmap::Painted(width, height, painter);
+    });
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    struct WhiteTexture {
+        WhiteTexture() { texture->filter = Filter::Nearest; }
+        std::shared_ptr<Texture> texture = std::make_shared<Texture>(Bitmap(1, 1, kWhite));
+    };
+    return Service<WhiteTexture>().texture;
+}
+
+const Bitmap& Texture::Pixels() {
+    if (generator) bitmap = std::exchange(generator, nullptr)();
+    return bitmap;
+}
+
+Bitmap& Texture::Edit() {
+    Pixels();
+    edited = true;
+    return bitmap;
+}
+
+void Texture::Bind(int unit) {
+    const Bitmap& picture = Pixels();
+    const bool stale = std::exchange(edited, false) || !handle.Exists();
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, handle.Id());
+    if (stale) Store(picture.pixels.data());
+}
+
+void Texture::Store(const Pixel* data) {
+    const GLint edges = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint enlarged = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const bool mipmapped = filter == Filter::Mipmapped && data != nullptr;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size().x, Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edges);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edges);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : enlarged);
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#include "engine/render/gpu/Gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Service.h"
+
+namespace Engine::Gpu {
+namespace {
+
+void Switch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+void SetBlend(Blend blend) {
+    Switch(GL_BLEND, blend != Blend::Opaque);
+    if (blend == Blend::Additive) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        const GLenum source = blend == Blend::Alpha ? GL_SRC_ALPHA : GL_ONE;
+        glBlendFuncSeparate(source, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+void SetStencil(Stencil stencil, int value) {
+    Switch(GL_STENCIL_TEST, stencil != Stencil::Ignore);
+    glStencilFunc(GL_EQUAL, value, 0xFF);
+    GLenum change = GL_KEEP;
+    if (stencil == Stencil::Increment) change = GL_INCR;
+    if (stencil == Stencil::Decrement) change = GL_DECR;
+    glStencilOp(GL_KEEP, GL_KEEP, change);
+}
+
+}  // namespace
+
+void SetState(const State& state) {
+    auto& known = Service<Context>().state;
+    if (known == state) return;
+    known = state;
+    SetBlend(state.blend);
+    SetStencil(state.stencil, state.stencilValue);
+    Switch(GL_CULL_FACE, state.cull != Cull::None);
+    glFrontFace(GL_CW);
+    glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
+    Switch(GL_DEPTH_TEST, state.depthTest);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(state.depthWrite);
+    glColorMask(state.colorWrite, state.colorWrite, state.colorWrite, state.colorWrite);
+}
+
+void SetScissor(const std::optional<Area>& area) {
+    Switch(GL_SCISSOR_TEST, area.has_value());
+    if (area) glScissor(area->corner.x, area->corner.y, std::max(area->size.x, 0), std::max(area->size.y, 0));
+}
+
+std::uint32_t Handle::Id() {
+    if (Exists()) return id;
+    context = Service<Context>().Life();
+    switch (kind) {
+        case Kind::Buffer: glGenBuffers(1, &id); break;
+        case Kind::VertexArray: glGenVertexArrays(1, &id); break;
+        case Kind::Texture: glGenTextures(1, &id); break;
+        case Kind::Renderbuffer: glGenRenderbuffers(1, &id); break;
+        case Kind::Framebuffer: glGenFramebuffers(1, &id); break;
+        case Kind::Program: id = glCreateProgram(); break;
+    }
+    return id;
+}
+
+void Handle::Release() {
+    if (!Exists()) return;
+    context = {};
+    switch (kind) {
+        case Kind::Buffer: glDeleteBuffers(1, &id); break;
+        case Kind::VertexArray: glDeleteVertexArrays(1, &id); break;
+        case Kind::Texture: glDeleteTextures(1, &id); break;
+        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &id); break;
+        case Kind::Framebuffer: glDeleteFramebuffers(1, &id); break;
+        case Kind::Program: glDeleteProgram(id); break;
+    }
+}
+
+}  // namespace Engine::Gpu
