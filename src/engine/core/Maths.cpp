@@ -26,6 +26,7 @@ float InverseLerp(float from, float to, float value) {
 }
 
 float Repeat(float value, float length) {
+    if (length <= 0) return 0;
     return std::clamp(value - std::floor(value / length) * length, 0.0f, length);
 }
 
@@ -60,7 +61,8 @@ float YawOf(const Vec3& direction) {
 }
 
 Quat AngleAxis(float degrees, const Vec3& axis) {
-    return glm::angleAxis(glm::radians(degrees), Normalized(axis));
+    const Vec3 unit = Normalized(axis);
+    return unit == Vec3{} ? Quat{} : glm::angleAxis(glm::radians(degrees), unit);
 }
 
 Quat Euler(const Vec3& degrees) {

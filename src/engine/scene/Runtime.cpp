@@ -7,12 +7,16 @@
 #include "engine/core/Service.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/WallClock.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
 namespace {
+
+constexpr int kTeardownPasses = 4;
 
 struct Loop {
     /// Deques, because work may add work.
@@ -34,6 +38,7 @@ void TellEveryone(Hook hook, Args... arguments) {
 
 void Suspend() {
     Guarded("saving", [] { Runtime::suspending.Raise(); });
+    Preferences::Flush();
 }
 
 }  // namespace
@@ -47,7 +52,8 @@ Runtime::Runtime(const Options& options) {
 Runtime::~Runtime() {
     TellEveryone(&Component::OnApplicationQuit);
     auto& world = Service<World>();
-    world.DestroyNow(world.Roots());
+    // A destruction hook may create objects, and those must let go of the services too before these end.
+    for (int pass = 0; pass < kTeardownPasses; ++pass) world.DestroyNow(world.Roots());
     world.FinishFrame();
     Service<Scheduler>().ResumeRoutines(Scheduler::Moment::EndOfFrame);  // None is left to resume; this frees them.
     Suspend();
@@ -58,6 +64,7 @@ void Runtime::Step(float realSeconds) {
     auto& world = Service<World>();
     auto& scheduler = Service<Scheduler>();
     Service<Clock>().BeginFrame(realSeconds);
+    WallClock::Tick(realSeconds);
 
     Input::BeginFrame();
     Scenes::FinishLoads();

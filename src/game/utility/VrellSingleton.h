@@ -17,6 +17,8 @@ public:
         if (!instance) instance = Engine::FindFirst<T>();
         if (!instance) {
             instance = Engine::SceneObject::Create(Engine::ClassName(typeid(T)) + "_AutoCreated").AddComponent<T>();
+            // Inside a builder its creation hook comes later, and would take it for one that was found in a scene.
+            if (instance->IsPersistent) instance->Owner().KeepAcrossScenes();
         }
         return instance;
     }
