@@ -9,7 +9,7 @@ namespace {
 
 /// The shortest time in which a gain may cover its whole range; a jump would click.
 constexpr float kFadeSeconds = 0.05f;
-/// How long a channel is kept after its sound, since the device runs a little behind the game.
+/// How long a channel is kept after fading out, since the device runs a little behind the game.
 constexpr float kDeviceLagSeconds = 0.15f;
 constexpr float kMinPitch = 0.05f;
 
@@ -53,9 +53,10 @@ void Mixer::Cut(Voice& voice) {
 void Mixer::Step() {
     const float seconds = Time::UnscaledDelta();
     for (Voice& voice : voices) {
-        if (device) Sound(voice, seconds);
         // A sound whose samples are still being made waits for them.
-        if (voice.source && (!device || device->IsReady(voice.clip))) Advance(voice, seconds);
+        if (device && !device->IsReady(voice.clip)) continue;
+        if (device) Sound(voice, seconds);
+        if (voice.source) Advance(voice, seconds);
     }
     std::erase_if(voices, [](const Voice& voice) { return !voice.source && !voice.channel; });
     if (!device) return;
@@ -76,14 +77,19 @@ void Mixer::Advance(Voice& voice, float seconds) {
 void Mixer::Sound(Voice& voice, float seconds) {
     if (voice.source) {
         Follow(voice, seconds);
-        const bool wanted = !voice.channel && (voice.settings.loop || voice.time == 0);
-        if (wanted && device->IsReady(voice.clip)) voice.channel = device->Start(voice.clip, voice.settings);
-    } else if (voice.stopped && voice.settings.gain > 0) {
+        const bool canJoin = voice.settings.loop || voice.time == 0;
+        if (!voice.channel && canJoin) voice.channel = device->Start(voice.clip, voice.settings);
+    } else if (voice.stopped) {
+        if (voice.settings.gain == 0) voice.silentFor += seconds;
         voice.settings.gain = MoveTowards(voice.settings.gain, 0, seconds / kFadeSeconds);
-    } else if ((voice.silentFor += seconds) > kDeviceLagSeconds && voice.channel) {
+    }
+    if (!voice.channel) return;
+
+    device->Update(voice.channel, voice.settings);
+    // After a long frame the game's clock is ahead of the device's, so only the device knows that a clip has run out.
+    if (!voice.source && (voice.silentFor > kDeviceLagSeconds || device->HasFinished(voice.channel))) {
         device->Release(std::exchange(voice.channel, 0));
     }
-    if (voice.channel) device->Update(voice.channel, voice.settings);
 }
 
 void Mixer::Follow(Voice& voice, float seconds) const {

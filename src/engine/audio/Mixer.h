@@ -33,7 +33,7 @@ private:
         float volumeScale = 1;
         Role role = Role::Main;
         float time = 0;        ///< Seconds into the clip.
-        float silentFor = 0;   ///< Seconds since it was over and faded out.
+        float silentFor = 0;   ///< Seconds since it was stopped and faded out.
         bool stopped = false;  ///< Over before its end.
         SoundDevice::Channel channel = 0;
         SoundDevice::Settings settings{};

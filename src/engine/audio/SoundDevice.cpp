@@ -1,6 +1,7 @@
 #include "engine/audio/SoundDevice.h"
 
 #include <array>
+#include <cstdint>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -12,12 +13,17 @@
 namespace Engine {
 namespace {
 
-std::vector<std::int16_t> RenderPcm(const AudioClip* clip) {
+/// Runs on a worker thread, since even copying a piece of music would cost a frame.
+ALuint MakeBuffer(const AudioClip* clip) {
     const std::vector<float> samples = clip->Render();
     std::vector<std::int16_t> pcm(samples.size());
     std::transform(samples.begin(), samples.end(), pcm.begin(),
                    [](float sample) { return static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * 32767); });
-    return pcm;
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, clip->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), Audio::kSampleRate);
+    return buffer;
 }
 
 }  // namespace
@@ -51,6 +57,7 @@ SoundDevice::SoundDevice(Kind what, std::unique_ptr<Handles> opened) : kind(what
 SoundDevice::~SoundDevice() {
     while (!channels.empty()) Release(channels.back());
     for (auto& [clip, buffer] : buffers) {
+        if (buffer.pending.valid()) Guarded(clip->name, [&made = buffer] { made.name = made.pending.get(); });
         if (buffer.name) alDeleteBuffers(1, &buffer.name);
     }
     alcMakeContextCurrent(nullptr);
@@ -59,18 +66,12 @@ SoundDevice::~SoundDevice() {
 bool SoundDevice::IsReady(const std::shared_ptr<AudioClip>& clip) {
     const auto [entry, isNew] = buffers.try_emplace(clip);
     Buffer& buffer = entry->second;
-    if (isNew) buffer.pending = std::async(std::launch::async, RenderPcm, clip.get());
+    if (isNew) buffer.pending = std::async(std::launch::async, MakeBuffer, clip.get());
     if (!buffer.pending.valid()) return true;
     if (kind == Kind::Speakers && buffer.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         return false;
     }
-
-    alGenBuffers(1, &buffer.name);
-    Guarded(clip->name, [&] {
-        const std::vector<std::int16_t> pcm = buffer.pending.get();
-        alBufferData(buffer.name, clip->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
-                     static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), Audio::kSampleRate);
-    });
+    Guarded(clip->name, [&] { buffer.name = buffer.pending.get(); });
     return true;
 }
 
@@ -92,6 +93,12 @@ void SoundDevice::Update(Channel channel, const Settings& settings) {
     alSourcei(channel, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
     // OpenAL's listener looks along -Z.
     alSource3f(channel, AL_POSITION, settings.direction.x, settings.direction.y, -settings.direction.z);
+}
+
+bool SoundDevice::HasFinished(Channel channel) const {
+    ALint state = AL_STOPPED;
+    alGetSourcei(channel, AL_SOURCE_STATE, &state);
+    return state == AL_STOPPED;
 }
 
 void SoundDevice::Release(Channel channel) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <future>
 #include <map>
 #include <memory>
@@ -36,6 +35,7 @@ public:
     /// The clip must be ready. Gives 0 when all channels are taken.
     Channel Start(const std::shared_ptr<AudioClip>& clip, const Settings& settings);
     void Update(Channel channel, const Settings& settings);
+    bool HasFinished(Channel channel) const;
     void Release(Channel channel);
     void SetMuted(bool value);
 
@@ -45,7 +45,7 @@ public:
 private:
     struct Handles;
     struct Buffer {
-        std::future<std::vector<std::int16_t>> pending;
+        std::future<unsigned> pending;
         unsigned name = 0;
     };
 

@@ -41,7 +41,7 @@ void TweenState::Advance(float seconds) {
 
 void TweenState::Seek(float time) {
     const bool atEnd = time >= Span() - kTimeSlack;
-    position = atEnd ? Span() : time;
+    const float reached = position = atEnd ? Span() : time;
     if (atEnd && complete) return;
     if (!atEnd && time < delay) {
         Undo();
@@ -60,6 +60,7 @@ void TweenState::Seek(float time) {
     const float progress = runs - static_cast<float>(run);
     Show(IsOnItsWayBack(run) ? 1 - progress : progress);
     if (onUpdate && !HasEnded()) onUpdate();
+    if (position != reached) return;  // A callback has rewound it.
 
     complete = atEnd;
     if (!complete || HasEnded()) return;

@@ -105,6 +105,17 @@ TEST_F(TweenTest, LoopingSequenceCallsBackInOrderEvenInLongFrames) {
     EXPECT_EQ(calls, "abcabc!");
 }
 
+TEST_F(TweenTest, SequenceMayRestartItselfFromItsLastCallback) {
+    int runs = 0;
+    const Tween sequence = Tween::Sequence(dial).Append(Turn(1, 0.1f));
+    sequence.AppendCallback([&] {
+        if (++runs < 3) sequence.Restart();
+    });
+    RunFor(1);
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(dial.value, 1);
+}
+
 TEST_F(TweenTest, ShakeStaysWithinItsStrengthAndEndsAtRest) {
     Vec2 point{10, 20};
     float farthest = 0;
