@@ -13,6 +13,10 @@ struct Bounds {
     Vec3 Centre() const { return (min + max) * 0.5f; }
     Vec3 Size() const { return max - min; }
 
+    bool Overlaps(const Bounds& other) const {
+        return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+    }
+
     void Include(const Vec3& point) { Include(Bounds{point, point}); }
     void Include(const Bounds& other) {
         min = glm::min(min, other.min);

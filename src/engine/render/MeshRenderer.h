@@ -17,7 +17,7 @@ public:
     std::vector<std::shared_ptr<Material>> moreMaterials;  ///< For slots 1 and up.
 
     /// Scenery that is expected to stay as it is, and is merged with its neighbours of the same material into one
-    /// draw. Should it move or change after all, it is drawn by itself from then on.
+    /// draw. Should it move or change after all, this is cleared and it is drawn by itself.
     bool isStatic = false;
     bool castShadows = true;  ///< Only opaque, lit materials do. Switch it off for flat ground.
     bool receiveShadows = true;

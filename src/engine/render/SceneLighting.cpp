@@ -15,8 +15,8 @@ std::shared_ptr<SkyMaterial> SkyMaterial::Evening() {
     sky->ground = Color::Hex(0x5C4A44);
     sky->cloudColor = Color::Hex(0xFFBFA0);
     sky->sunDisc = Color::Hex(0xFFC47A);
-    sky->sunlight = Color::Hex(0xE8A874);
-    sky->night = 0.5f;
+    sky->sunlight = Color::Hex(0xFFC48C);
+    sky->night = 0.6f;
     return sky;
 }
 
@@ -29,7 +29,7 @@ std::shared_ptr<SkyMaterial> SkyMaterial::Night() {
     sky->cloudCover = 0.3f;
     sky->stars = 1;
     sky->sunDisc = Color::Hex(0xB8C6E0);
-    sky->sunlight = Color::Hex(0x3E4C6C);
+    sky->sunlight = Color::Hex(0x4A5A80);
     sky->night = 1;
     return sky;
 }

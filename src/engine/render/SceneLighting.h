@@ -46,6 +46,9 @@ public:
     float fogStart = 60;
     float fogEnd = 900;
 
+    /// Shadows reach this many metres from the camera, or fewer at a low quality. Less makes them sharper.
+    float shadowDistance = 80;
+
     /// The active scene's, else the last one enabled. Where there is none, one is added to the active scene.
     static SceneLighting& Current();
 

@@ -48,7 +48,6 @@ void LineRenderer::Submit(DrawList& list) {
                 Vertex{points[i] + across, towardsEye, {share, 0}, color}};
         if (i > 0) list.AddQuad(surface, quad);
     }
-    list.EndQuads();
 }
 
 }  // namespace Engine

@@ -187,7 +187,6 @@ void ParticleSystem::Submit(DrawList& list) {
         const Color color = ColorOf(particle) * light;
         if (color.a > 0) list.AddQuad(surface, Billboard(centre, right, up, color));
     }
-    list.EndQuads();
 }
 
 }  // namespace Engine

@@ -21,7 +21,6 @@ void BoxShape::Submit(DrawList& list) {
                          Billboard(centre + outwards, axes[(axis + 1) % 3], axes[(axis + 2) % 3], color));
         }
     }
-    list.EndQuads();
 }
 
 void PolylineShape::Submit(DrawList& list) {
@@ -46,7 +45,6 @@ void PolylineShape::Submit(DrawList& list) {
         list.AddQuad(Service<EffectSurfaces>().plain,
                      Billboard(middle, to - middle + along * (width / 2), across, faded));
     }
-    list.EndQuads();
 }
 
 }  // namespace Engine

@@ -52,6 +52,13 @@ void SetScissor(const std::optional<Area>& area) {
     if (area) glScissor(area->corner.x, area->corner.y, std::max(area->size.x, 0), std::max(area->size.y, 0));
 }
 
+void Clear(const std::optional<Color>& color) {
+    SetState({.depthWrite = true});
+    SetScissor({});
+    if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
 std::uint32_t Handle::Id() {
     if (Exists()) return id;
     context = Service<Context>().Life();

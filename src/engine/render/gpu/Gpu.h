@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/Color.h"
 #include "engine/core/Maths.h"
 #include "engine/core/Ref.h"
 
@@ -37,6 +38,9 @@ struct Area {
     glm::ivec2 size;
 };
 void SetScissor(const std::optional<Area>& area);
+
+/// Clears the depth and stencil of the whole target, and its colour if one is given.
+void Clear(const std::optional<Color>& color);
 
 struct Statistics {
     int draws = 0;

@@ -41,6 +41,13 @@ void GpuMesh::UploadBytes(std::span<const std::byte> vertices, std::span<const s
     }
 }
 
+void GpuMesh::Blank(std::size_t firstIndex, std::size_t indexCount) {
+    const std::vector<std::uint32_t> zeros(indexCount);
+    glBindVertexArray(array.Id());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(firstIndex * sizeof(std::uint32_t)),
+                    static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)), zeros.data());
+}
+
 void GpuMesh::Draw(std::size_t firstIndex, std::size_t indexCount) {
     if (indexCount == 0 || firstIndex + indexCount > uploadedIndices || !IsUploaded()) return;
     glBindVertexArray(array.Id());

@@ -28,6 +28,9 @@ public:
     }
     bool IsUploaded() const { return array.Exists(); }
 
+    /// Makes a run of the uploaded triangles draw nothing.
+    void Blank(std::size_t firstIndex, std::size_t indexCount);
+
     /// Draws with the shader, textures and state in use.
     void Draw(std::size_t firstIndex, std::size_t indexCount);
     void Draw() { Draw(0, uploadedIndices); }

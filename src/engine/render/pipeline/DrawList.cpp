@@ -17,6 +17,11 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
 
 }  // namespace
 
+Gpu::Cull DrawItem::HiddenSide() const {
+    if (surface->doubleSided || isQuads) return Gpu::Cull::None;
+    return matrix && glm::determinant(glm::mat3(*matrix)) < 0 ? Gpu::Cull::Front : Gpu::Cull::Back;
+}
+
 void DrawList::Begin(const CameraPass& pass, LayerMask shownLayers, Purpose listPurpose) {
     purpose = listPurpose;
     layers = shownLayers;
@@ -28,7 +33,7 @@ void DrawList::Begin(const CameraPass& pass, LayerMask shownLayers, Purpose list
     up = axes[1];
     forward = axes[2];
     eye = pass.position;
-    orthographic = pass.camera->orthographic;
+    orthographic = pass.camera->orthographic || IsForShadows();
     pixelSize = 2 / (glm::length(Vec3(rows[1])) * static_cast<float>(pass.size.y));
     items.clear();
     quadVertices.clear();
@@ -62,7 +67,8 @@ void DrawList::Add(DrawItem item) {
 void DrawList::AddQuad(const Surface& surface, const std::array<Vertex, 4>& corners) {
     if (!quadsOpen || items.back().surface != &surface) {
         // Until `Finish`, the range counts vertices.
-        items.push_back({.range = {quadVertices.size(), 0}, .surface = &surface, .queue = surface.Queue()});
+        items.push_back(
+            {.range = {quadVertices.size(), 0}, .surface = &surface, .isQuads = true, .queue = surface.Queue()});
         quadsOpen = true;
     }
     for (const Vertex& corner : corners) {
@@ -87,7 +93,7 @@ void DrawList::JoinNeighbouringQuads() {
     quadIndices.clear();
     std::size_t kept = 0;
     for (DrawItem item : items) {
-        if (!item.mesh) {
+        if (item.isQuads) {
             const std::size_t firstIndex = quadIndices.size();
             for (std::size_t quad = item.range.first; quad < item.range.first + item.range.count; quad += 4) {
                 for (const int corner : {0, 1, 2, 0, 2, 3}) quadIndices.push_back(quad + corner);

@@ -22,8 +22,12 @@ struct DrawItem {
     bool receivesShadows = false;
 
     // Set by the list.
+    bool isQuads = false;
     int queue = 0;
     float distance = 0;
+
+    /// A mirrored object shows the other side of its triangles.
+    Gpu::Cull HiddenSide() const;
 };
 
 /// What one view shows, gathered afresh for every frame.
@@ -38,6 +42,8 @@ public:
     bool Shows(int layer) const { return (layers & LayerBit(layer)) != 0; }
     /// Whether any of the box may be in view, and within `drawDistance` unless that is 0.
     bool Sees(const Bounds& bounds, float drawDistance = 0) const;
+
+    float DistanceTo(const Bounds& bounds) const;
 
     const Vec3& Eye() const { return eye; }
     const Vec3& Right() const { return right; }
@@ -61,7 +67,6 @@ public:
     std::span<const DrawItem> Finish();
 
 private:
-    float DistanceTo(const Bounds& bounds) const;
     void JoinNeighbouringQuads();
 
     Purpose purpose = Purpose::Picture;

@@ -1,0 +1,63 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/pipeline/FramePainter.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+
+namespace Engine::Renderer {
+namespace {
+
+struct Drawing {
+    Gpu::Context& context = Service<Gpu::Context>();  ///< Made first, so that it outlives the painter's GL objects.
+    std::optional<FramePainter> painter;              ///< From the start on.
+    bool on = true;
+};
+
+}  // namespace
+
+void Start() {
+    if (IsStarted()) return;
+    Drawing& drawing = Service<Drawing>();
+    drawing.painter.emplace();
+    Runtime::AddToFrame(Stage::Draw, [&drawing] {
+        if (drawing.on) drawing.painter->Draw();
+    });
+    // The frame after a load is still behind the loading view, where nobody minds a long one.
+    Scenes::loaded.Subscribe([&drawing] {
+        if (drawing.on) drawing.painter->RequestWarmUp();
+    });
+}
+
+bool IsStarted() {
+    return Service<Drawing>().painter.has_value();
+}
+
+void SetDrawing(bool on) {
+    Service<Drawing>().on = on;
+}
+
+Bitmap Capture() {
+    if (!IsStarted()) return {Screen::Size().x, Screen::Size().y, kBlack};
+    FramePainter& painter = *Service<Drawing>().painter;
+    if (painter.DrawnFrame() != Time::Frame()) painter.Draw();
+    Bitmap picture = painter.Target().Picture().Read();
+    for (Pixel& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+Gpu::Statistics Statistics() {
+    return Service<Drawing>().context.statistics;
+}
+
+int DefaultQuality() {
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view device = text ? text : "";
+    const auto isNamed = [device](const char* name) { return device.find(name) != std::string_view::npos; };
+    const bool isSoftware = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"}, isNamed);
+    return isSoftware ? 2 : Screen::kHighestQuality;
+}
+
+}  // namespace Engine::Renderer

@@ -1,0 +1,75 @@
+#include "engine/render/pipeline/FramePainter.h"
+
+#include "engine/render/effects/EffectSurfaces.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "engine/scene/Time.h"
+
+namespace Engine {
+namespace {
+
+std::vector<const Surface*> LoadedSurfaces() {
+    const EffectSurfaces& effects = Service<EffectSurfaces>();
+    std::vector<const Surface*> surfaces{&effects.plain, &effects.flare};
+    for (const MeshRenderer* renderer : FindAll<MeshRenderer>(Inactive::Include)) {
+        surfaces.push_back(renderer->material.get());
+        for (const auto& material : renderer->moreMaterials) surfaces.push_back(material.get());
+    }
+    for (const LineRenderer* line : FindAll<LineRenderer>(Inactive::Include)) surfaces.push_back(line->material.get());
+    std::erase(surfaces, nullptr);
+    return surfaces;
+}
+
+}  // namespace
+
+void FramePainter::Draw() {
+    RenderWorld& world = Service<RenderWorld>();
+    const Quality quality = Quality::OfLevel(Screen::QualityLevel());
+    const bool followsOn = std::exchange(drawnFrame, Time::Frame()) == Time::Frame() - 1;
+    Service<Gpu::Context>().statistics = {};
+    screen.Resize(glm::max(Screen::Size(), 1), quality.samples);
+    scenery.Update(world);
+
+    std::vector<Camera*> cameras = world.cameras;
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    for (const Camera* camera : cameras) {
+        if (!camera->targetTexture) continue;
+        const bool isDue = !followsOn || drawnFrame % std::max(camera->redrawInterval, 1) == 0;
+        if (isDue) DrawCamera(*camera, camera->targetTexture->Framebuffer(), quality);
+    }
+
+    std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
+    if (cameras.empty()) {
+        screen.Picture().BeginDrawing();
+        Gpu::Clear(kBlack);
+    } else {
+        if (cameras.front()->clear == Camera::Clear::DepthOnly) screen.ClearWorld();
+        for (const Camera* camera : cameras) DrawCamera(*camera, screen.WorldFramebuffer(), quality);
+        screen.Resolve();
+        screen.Picture().BeginDrawing();
+    }
+    Renderer::overlay.Raise();
+    screen.CopyToWindow();
+}
+
+void FramePainter::DrawCamera(const Camera& camera, std::uint32_t framebuffer, const Quality& quality) {
+    const RenderWorld& world = Service<RenderWorld>();
+    const SceneLighting* lighting = world.Lighting();
+    Atmosphere atmosphere(lighting ? *lighting : Service<SceneLighting>(), world.Sun());
+    if (!camera.orthographic) atmosphere.ChooseLamps(world.lights, camera.GetTransform().Position(), quality.lamps);
+
+    std::vector<const Surface*> toWarmUp;
+    if (!camera.targetTexture && std::exchange(warmUpDue, false)) toWarmUp = LoadedSurfaces();
+    const auto gather = [this](DrawList& list) { Gather(list); };
+    Renderer::cameraDrawn.Raise(painter.Draw({camera, atmosphere, quality, framebuffer, gather, toWarmUp}));
+}
+
+void FramePainter::Gather(DrawList& list) const {
+    scenery.Submit(list);
+    for (Drawable* drawable : Service<RenderWorld>().Drawables()) {
+        if (!list.Shows(drawable->Owner().layer)) continue;
+        drawable->Submit(list);
+        list.EndQuads();
+    }
+}
+
+}  // namespace Engine

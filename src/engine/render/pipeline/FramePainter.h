@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/pipeline/ScreenTarget.h"
+#include "engine/render/pipeline/StaticScenery.h"
+#include "engine/render/pipeline/ViewPainter.h"
+
+namespace Engine {
+
+/// Draws a whole frame: the cameras that have a texture, those of the screen, and the overlays.
+class FramePainter {
+public:
+    void Draw();
+    /// The next frame also prepares the shaders and textures of all that is loaded, whether in view or not.
+    void RequestWarmUp() { warmUpDue = true; }
+
+    long DrawnFrame() const { return drawnFrame; }
+    ScreenTarget& Target() { return screen; }
+
+private:
+    void DrawCamera(const Camera& camera, std::uint32_t framebuffer, const Quality& quality);
+    void Gather(DrawList& list) const;
+
+    ScreenTarget screen;
+    StaticScenery scenery;
+    ViewPainter painter;
+    long drawnFrame = -1;
+    bool warmUpDue = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/pipeline/DrawList.h"
+
+namespace Engine {
+
+/// Static meshes that are drawn alike, in one buffer. The buffer is cut into compact chunks, laid out so that
+/// neighbours in the world are mostly neighbours in it: each unbroken run of chunks in view is one draw.
+class SceneryBatch {
+public:
+    /// What the pieces of a batch have in common.
+    struct Kind {
+        std::shared_ptr<Material> material;
+        int layer = 0;
+        bool castsShadows = false;
+        bool receivesShadows = false;
+        float drawDistance = 0;
+
+        auto operator<=>(const Kind&) const = default;
+    };
+
+    /// One material slot of one renderer.
+    struct Piece {
+        const MeshRenderer* renderer = nullptr;
+        Mesh::Range source;  ///< In the renderer's mesh.
+        Bounds bounds;
+        std::size_t owner = 0;  ///< For the caller's own use.
+        Mesh::Range merged;     ///< Where the batch has put it.
+    };
+
+    /// Reorders the pieces, and fills in where each went.
+    SceneryBatch(Kind common, std::span<Piece> pieces);
+
+    void Hide(const Mesh::Range& piece) { mesh->Blank(piece.first, piece.count); }
+    void Submit(DrawList& list) const;
+
+private:
+    struct Chunk {
+        Mesh::Range range;
+        Bounds bounds;
+    };
+    struct Geometry {
+        std::vector<PackedVertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+
+    void Divide(std::span<Piece> pieces, Geometry& geometry);
+    static void Append(Piece& piece, Geometry& geometry);
+
+    Kind kind;
+    std::vector<Chunk> chunks;
+    std::unique_ptr<GpuMesh> mesh = PackedVertex::NewGpuMesh();
+};
+
+}  // namespace Engine

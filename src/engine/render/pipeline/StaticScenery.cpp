@@ -1,0 +1,88 @@
+#include "engine/render/pipeline/StaticScenery.h"
+
+#include <map>
+
+namespace Engine {
+namespace {
+
+/// Whatever lies flat at the level of the ground would fill the shadow map and shade nothing.
+bool IsGround(const Bounds& bounds) {
+    return bounds.Size().y < 0.05f && bounds.max.y < 0.3f;
+}
+
+}  // namespace
+
+StaticScenery::Member::Member(MeshRenderer& merged)
+    : renderer(merged),
+      mesh(merged.mesh),
+      meshVersion(mesh->Version()),
+      transformVersion(merged.GetTransform().Version()),
+      material(merged.material.get()),
+      moreMaterials(merged.moreMaterials),
+      layer(merged.Owner().layer),
+      castShadows(merged.castShadows) {}
+
+bool StaticScenery::Member::IsUnchanged() const {
+    const MeshRenderer& now = *renderer;
+    return now.isStatic && now.mesh == mesh && mesh->Version() == meshVersion && now.material.get() == material &&
+           now.moreMaterials == moreMaterials && now.GetTransform().Version() == transformVersion &&
+           now.Owner().layer == layer && now.castShadows == castShadows;
+}
+
+void StaticScenery::Update(RenderWorld& world) {
+    DropChanged(world);
+    MergeNew(world);
+}
+
+void StaticScenery::DropChanged(RenderWorld& world) {
+    std::vector<std::pair<std::weak_ptr<SceneryBatch>, Mesh::Range>> stale;
+    std::erase_if(members, [&](const Member& member) {
+        if (member.renderer && member.renderer->IsLive()) {
+            if (member.IsUnchanged()) {
+                // It is listed again if it has been switched off and on since the last frame.
+                world.Remove(*member.renderer);
+                return false;
+            }
+            member.renderer->isStatic = false;
+            world.Add(*member.renderer);
+        }
+        stale.insert(stale.end(), member.pieces.begin(), member.pieces.end());
+        return true;
+    });
+    std::erase_if(batches, [](const auto& batch) { return batch.use_count() == 1; });
+    for (const auto& [batch, piece] : stale) {
+        if (const auto surviving = batch.lock()) surviving->Hide(piece);
+    }
+}
+
+void StaticScenery::MergeNew(RenderWorld& world) {
+    const std::size_t firstNew = members.size();
+    for (Drawable* drawable : world.Drawables()) {
+        auto* renderer = dynamic_cast<MeshRenderer*>(drawable);
+        if (renderer && renderer->isStatic && renderer->mesh) members.emplace_back(*renderer);
+    }
+
+    std::map<SceneryBatch::Kind, std::vector<SceneryBatch::Piece>> groups;
+    for (std::size_t index = firstNew; index < members.size(); ++index) {
+        MeshRenderer& renderer = *members[index].renderer;
+        world.Remove(renderer);
+        const Bounds bounds = renderer.WorldBounds();
+        for (std::size_t slot = 0; slot < renderer.mesh->SlotCount(); ++slot) {
+            if (!renderer.MaterialOf(slot) || renderer.mesh->Slot(slot).count == 0) continue;
+            const SceneryBatch::Kind kind{renderer.MaterialOf(slot), renderer.Owner().layer,
+                                          renderer.castShadows && !IsGround(bounds), renderer.receiveShadows,
+                                          renderer.drawDistance};
+            groups[kind].push_back({&renderer, renderer.mesh->Slot(slot), bounds, index});
+        }
+    }
+    for (auto& [kind, pieces] : groups) {
+        batches.push_back(std::make_shared<SceneryBatch>(kind, pieces));
+        for (const auto& piece : pieces) members[piece.owner].pieces.emplace_back(batches.back(), piece.merged);
+    }
+}
+
+void StaticScenery::Submit(DrawList& list) const {
+    for (const auto& batch : batches) batch->Submit(list);
+}
+
+}  // namespace Engine
