@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Signal.h"
+#include "engine/scene/Component.h"
+
+namespace Vrell {
+
+/// Raises an event for each collider of the player's vehicle that enters or leaves this trigger.
+class OnPlayerTriggerEvent : public Engine::Component {
+public:
+    Engine::Signal<> onEnterTrigger;
+    Engine::Signal<> onExitTrigger;
+    bool ShouldInvoke = false;
+
+protected:
+    void OnColliderEntered(Engine::Collider& other) override;
+    void OnColliderExited(Engine::Collider& other) override;
+};
+
+/// Watches this trigger for everything but the player.
+class OnTriggerEvent : public Engine::Component {
+public:
+    Engine::Signal<> onEnterTrigger;  ///< For every collider that enters.
+    Engine::Signal<> onExitTrigger;   ///< When the last one has left.
+    std::vector<Engine::Ref<Engine::Collider>> ignoreColliders;
+    Engine::Ref<Engine::Collider> thisCollider;  ///< The collider on this object when unset.
+
+protected:
+    void OnEnable() override;
+    void OnColliderEntered(Engine::Collider& other) override;
+    void OnColliderExited(Engine::Collider& other) override;
+
+private:
+    std::vector<Engine::Ref<Engine::Collider>> touchingColliders;
+};
+
+}  // namespace Vrell
