@@ -38,7 +38,7 @@ public:
     bool IsInWorld() const { return renderMode == RenderMode::WorldSpace; }
     /// Screen pixels to a canvas unit.
     float ScaleFactor() const;
-    /// From world space to clip space, as pointers see this root canvas; nothing in the world without a camera.
+    /// That of the camera through which pointers see a canvas in the world; nothing when there is none.
     std::optional<Mat4> ViewProjection() const;
 
     /// Covers the screen, if this is a root canvas on it. The frame loop calls it.
@@ -46,8 +46,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 /// Fades and gates everything on and below its object. Nested groups multiply.

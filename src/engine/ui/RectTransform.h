@@ -95,6 +95,8 @@ protected:
 private:
     void Refresh() const;
     void Apply() const;
+    Rect ParentArea() const;
+    Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const;
 
     Vec2 anchorMin{0.5f};
@@ -108,7 +110,8 @@ private:
     mutable Vec2 anchoredPosition;
     mutable Vec2 appliedPosition;
     mutable Rect rect;
-    mutable Ref<Transform> knownParent;
+    mutable Vec2 anchorPoint;
+    mutable bool isPlaced = false;
     mutable Ref<RectTransform> parentRect;
 };
 

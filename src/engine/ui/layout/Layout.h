@@ -26,6 +26,7 @@ class LayoutElement final : public UiComponent {
 public:
     Vec2 minSize{-1};
     Vec2 preferredSize{-1};  ///< Is the minimum too, unless that is set.
+    /// An object with nothing to measure then starts from a size of 0, and not from its own.
     Vec2 flexibleSize{-1};
     /// The parent's layout leaves this object alone, as it should a background.
     bool ignoreLayout = false;

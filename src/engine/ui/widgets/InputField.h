@@ -41,6 +41,7 @@ protected:
 private:
     void Insert(std::string_view typed);
     void Press(Key key);
+    void Erase(int index);
     void Changed();
     void ShowText();
     void ShowCaret();

@@ -48,6 +48,7 @@ private:
     float velocity = 0;  ///< Units a second.
     float draggedThisFrame = 0;
     bool dragging = false;
+    bool movingScrollbar = false;
 };
 
 }  // namespace Engine
