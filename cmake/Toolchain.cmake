@@ -46,5 +46,8 @@ endfunction()
 
 function(haulmere_program target folder)
     add_executable(${target})
+    if(HAULMERE_SANITIZE)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/SanitizerSettings.cpp)
+    endif()
     haulmere_sources(${target} ${folder} ${ARGN})
 endfunction()

@@ -1,5 +1,7 @@
 #include "engine/platform/Screen.h"
 
+#include <charconv>
+
 #include "engine/core/Service.h"
 
 namespace Engine::Screen {
@@ -23,6 +25,18 @@ void SetSize(glm::ivec2 pixels) {
 
 float Aspect() {
     return static_cast<float>(Size().x) / static_cast<float>(Size().y);
+}
+
+std::optional<glm::ivec2> ParseSize(std::string_view text) {
+    const auto side = [](std::string_view digits) {
+        int pixels = 0;
+        const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), pixels);
+        return read.ptr == digits.data() + digits.size() && pixels >= 64 && pixels <= 8192 ? pixels : 0;
+    };
+    const auto cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const glm::ivec2 size{side(text.substr(0, cross)), side(text.substr(cross + 1))};
+    return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
 int QualityLevel() {

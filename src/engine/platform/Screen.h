@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/core/Maths.h"
 
 // The picture that the game draws into. It has a size even when there is no window.
@@ -11,6 +14,8 @@ constexpr int kHighestQuality = 5;
 glm::ivec2 Size();
 void SetSize(glm::ivec2 pixels);
 float Aspect();
+/// Reads a size such as "1280x720"; nothing when it is malformed or beyond what a window can have.
+std::optional<glm::ivec2> ParseSize(std::string_view text);
 
 /// 0..`kHighestQuality`; scales shadows and anti-aliasing.
 int QualityLevel();
