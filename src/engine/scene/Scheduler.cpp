@@ -10,11 +10,8 @@
 namespace Engine {
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
-    const auto running = routines.emplace_back(std::make_shared<RunningRoutine>());
+    const auto running = routines.emplace_back(Prepare(std::move(routine)));
     running->owner = owner;
-    running->innermost = routine.handle;
-    running->innermost.promise().running = running.get();
-    running->outermost = std::move(routine);
     AbandonOrphanedCalls(*running);
     if (!running->ended) Resume(*running);
     return RoutineHandle(running);
@@ -49,6 +46,14 @@ void Scheduler::ResumeRoutines(Moment moment) {
     routines.erase(firstEnded, routines.end());
 }
 
+std::shared_ptr<RunningRoutine> Scheduler::Prepare(Routine routine) {
+    auto running = std::make_shared<RunningRoutine>();
+    running->innermost = routine.handle;
+    if (routine) routine.handle.promise().running = running.get();
+    running->outermost = std::move(routine);
+    return running;
+}
+
 bool Scheduler::IsDue(const RunningRoutine& routine, Moment moment) {
     const auto& clock = Service<Clock>();
     const bool laterFrame = moment == Moment::Frame && clock.frame > routine.waitFrame;
@@ -75,13 +80,18 @@ bool Scheduler::AbandonOrphanedCalls(RunningRoutine& routine) {
     return cut && !routine.ended;
 }
 
-void Scheduler::Resume(RunningRoutine& routine) {
-    const std::type_info& ownerType = typeid(*routine.owner.Get());
+void Scheduler::Advance(RunningRoutine& routine) {
     routine.innermost.resume();
     if (!routine.outermost.handle.done()) return;
     routine.ended = true;
+    routine.outermost.await_resume();
+}
+
+void Scheduler::Resume(RunningRoutine& routine) {
+    const Component& owner = *routine.owner;
+    const std::type_info& ownerType = typeid(owner);
     try {
-        routine.outermost.await_resume();
+        Advance(routine);
     } catch (...) {
         Log::CaughtException("a routine of " + ClassName(ownerType));
     }

@@ -39,6 +39,8 @@ public:
     void RunDueCalls();
 
 private:
+    friend class SteppedRoutine;
+
     struct DelayedCall {
         Ref<Component> owner;  ///< Absent once the call has run or was cancelled.
         std::string name;
@@ -47,8 +49,10 @@ private:
         float interval;
     };
 
+    static std::shared_ptr<RunningRoutine> Prepare(Routine routine);
     static bool IsDue(const RunningRoutine& routine, Moment moment);
     static bool AbandonOrphanedCalls(RunningRoutine& routine);
+    static void Advance(RunningRoutine& routine);
     static void Resume(RunningRoutine& routine);
 
     std::vector<std::shared_ptr<RunningRoutine>> routines;
