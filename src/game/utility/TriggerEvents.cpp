@@ -1,0 +1,39 @@
+#include "game/utility/TriggerEvents.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/utility/Layers.h"
+
+using namespace Engine;
+
+namespace Vrell {
+
+void OnPlayerTriggerEvent::OnColliderEntered(Collider& other) {
+    if (ShouldInvoke && IsPlayer(other.Owner())) onEnterTrigger.Raise();
+}
+
+void OnPlayerTriggerEvent::OnColliderExited(Collider& other) {
+    if (ShouldInvoke && IsPlayer(other.Owner())) onExitTrigger.Raise();
+}
+
+void OnTriggerEvent::OnEnable() {
+    if (!thisCollider) thisCollider = GetComponent<Collider>();
+    for (Collider* ignored : ignoreColliders) {
+        if (thisCollider && ignored) Physics::IgnoreCollision(*thisCollider, *ignored);
+    }
+}
+
+void OnTriggerEvent::OnColliderEntered(Collider& other) {
+    if (IsPlayer(other.Owner())) return;
+    touchingColliders.emplace_back(other);
+    onEnterTrigger.Raise();
+}
+
+void OnTriggerEvent::OnColliderExited(Collider& other) {
+    const auto entry = std::find(touchingColliders.begin(), touchingColliders.end(), &other);
+    if (entry == touchingColliders.end()) return;
+    touchingColliders.erase(entry);
+    if (touchingColliders.empty()) onExitTrigger.Raise();
+}
+
+}  // namespace Vrell
