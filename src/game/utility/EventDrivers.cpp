@@ -3,6 +3,7 @@
 #include "game/events/GameEventSystem.h"
 
 using namespace Engine;
+using Vrell::UI::GameEventSystem;
 
 namespace Vrell {
 

@@ -5,6 +5,7 @@
 #include "game/events/GameEventSystem.h"
 
 using namespace Engine;
+using Vrell::UI::GameEventSystem;
 
 namespace Vrell {
 namespace {

@@ -7,6 +7,7 @@
 #include "game/utility/FirstInstance.h"
 
 using namespace Engine;
+using Vrell::UI::GameEventSystem;
 
 namespace Vrell {
 namespace {

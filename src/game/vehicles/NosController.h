@@ -15,9 +15,9 @@ namespace Vrell {
 /// The player's nitrous boost. It starts on the hub's request with at least half a tank, and burns until it is empty.
 class NosController : public Engine::Component {
 public:
-    float forceAddon = 1000;            ///< Newtons.
-    float fillReductionFactor = 0.005f;  ///< Fuel burnt in each physics step of a boost,
-    float fillIncreaseFactor = 0.005f;   ///< and regained in every other one.
+    float forceAddon = 1000;                               ///< Newtons.
+    float fillReductionFactor = 0.005f;                    ///< Fuel burnt in each physics step of a boost,
+    float fillIncreaseFactor = 0.005f;                     ///< and regained in every other one.
     Engine::Ref<Engine::PlayerCamera> theCam;              ///< The active player camera, taken on enabling.
     Engine::Ref<Engine::ParticleSystem> toSpawnWithTyres;  ///< Optional; copied to both rear wheels.
     Engine::Ref<Engine::ParticleSystem> speedLines;        ///< Optional.

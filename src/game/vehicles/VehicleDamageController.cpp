@@ -6,6 +6,7 @@
 #include "game/events/GameEventSystem.h"
 
 using namespace Engine;
+using Vrell::UI::GameEventSystem;
 
 namespace Vrell {
 namespace {

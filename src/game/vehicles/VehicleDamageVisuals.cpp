@@ -5,6 +5,7 @@
 #include "game/vehicles/VehicleDamageController.h"
 
 using namespace Engine;
+using Vrell::UI::GameEventSystem;
 
 namespace Vrell {
 

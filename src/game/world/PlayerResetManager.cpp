@@ -7,6 +7,7 @@
 #include "game/vehicles/StopPlayer.h"
 
 using namespace Engine;
+using Vrell::UI::GameEventSystem;
 
 namespace Vrell::LevelArchitecture {
 

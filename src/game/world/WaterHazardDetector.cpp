@@ -7,6 +7,7 @@
 #include "game/world/PlayerResetManager.h"
 
 using namespace Engine;
+using Vrell::UI::GameEventSystem;
 
 namespace Vrell {
 

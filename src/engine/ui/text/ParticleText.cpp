@@ -35,6 +35,10 @@ void ParticleText::OnFrame() {
 }
 
 void ParticleText::OnDisable() {
+    Clear();
+}
+
+void ParticleText::Clear() {
     for (const Particle& particle : std::exchange(particles, {})) {
         if (particle.label) particle.label->Owner().Destroy();
     }
