@@ -7,9 +7,16 @@
 namespace Engine {
 namespace {
 
+/// Paint and glass, like those of the vehicles that are spawned only after their scene has loaded.
+struct LikelySurfaces {
+    Surface paint{.gloss = 1};
+    Surface glass{.gloss = 1, .blending = Blending::Transparent};
+};
+
 std::vector<const Surface*> LoadedSurfaces() {
+    const LikelySurfaces& likely = Service<LikelySurfaces>();
     const EffectSurfaces& effects = Service<EffectSurfaces>();
-    std::vector<const Surface*> surfaces{&effects.plain, &effects.flare};
+    std::vector<const Surface*> surfaces{&effects.plain, &effects.flare, &likely.paint, &likely.glass};
     for (const MeshRenderer* renderer : FindAll<MeshRenderer>(Inactive::Include)) {
         surfaces.push_back(renderer->material.get());
         for (const auto& material : renderer->moreMaterials) surfaces.push_back(material.get());

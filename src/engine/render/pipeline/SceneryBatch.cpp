@@ -29,7 +29,7 @@ void SceneryBatch::Divide(std::span<Piece> pieces, Geometry& geometry) {
         centres.Include(piece.bounds.Centre());
     }
     const int axis = centres.Size().x > centres.Size().z ? 0 : 2;
-    if (static_cast<float>(chunk.range.count) / 3 * centres.Size()[axis] <= kChunkWeight) {
+    if (pieces.size() == 1 || static_cast<float>(chunk.range.count) / 3 * centres.Size()[axis] <= kChunkWeight) {
         for (Piece& piece : pieces) Append(piece, geometry);
         chunks.push_back(chunk);
         return;
