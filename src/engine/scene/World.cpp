@@ -138,6 +138,13 @@ void World::RunHooks(Component::FrameHook which, void (Component::*hook)()) {
     }
 }
 
+int World::HookVisits() const {
+    std::ptrdiff_t visits = 0;
+    for (const HookList& list : hookLists)
+        visits += std::ssize(list.entries) - std::ranges::count(list.entries, nullptr);
+    return static_cast<int>(visits);
+}
+
 void World::DestroyLater(SceneObject& object, float delay) {
     doomedObjects.push_back({object, Service<Clock>().game + delay});
 }

@@ -32,6 +32,9 @@ public:
     void RunFrameHooks() { RunHooks(Component::kFrameHook, &Component::OnFrame); }
     void RunLateFrameHooks() { RunHooks(Component::kLateFrameHook, &Component::OnLateFrame); }
 
+    /// How many calls the three passes above make between them.
+    int HookVisits() const;
+
     void DestroyLater(SceneObject& object, float delay);
     void RemoveAtEndOfFrame(Component& component);
     void DestroyNow(const std::vector<SceneObject*>& tops);

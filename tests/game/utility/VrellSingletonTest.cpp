@@ -54,4 +54,11 @@ TEST_F(VrellSingletonTest, InstanceCreatesOneWhenNoneIsActive) {
     EXPECT_FALSE(Dispatcher::HasInstance());
 }
 
+TEST_F(VrellSingletonTest, OneCreatedOnBehalfOfABuilderOutlivesTheScene) {
+    Ref<Dispatcher> made;
+    Build([&] { made = Dispatcher::Instance(); });
+    LoadSceneWithDispatcher(true);
+    EXPECT_TRUE(made);
+}
+
 }  // namespace
