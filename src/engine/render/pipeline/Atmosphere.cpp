@@ -56,7 +56,8 @@ void Atmosphere::SetAmbient(const SceneLighting& lighting) {
         // A real night is too dark to drive in.
         const Vec3 moonlight = Vec3(0.065f, 0.085f, 0.135f) * sky->night;
         const Vec3 dome = Desaturated(Lerp(Linear(zenith), Linear(horizon), 0.45f), 0.55f) * 0.92f + moonlight;
-        ambientAbove = dome * lighting.ambientIntensity;
+        // Cloud spreads over the whole sky some of the sunlight that it takes away.
+        ambientAbove = dome * (1 + 0.8f * Clamp01(lighting.overcast)) * lighting.ambientIntensity;
         ambientBelow = (Linear(sky->ground) * 0.7f + moonlight * 0.5f) * lighting.ambientIntensity;
         ambientAround = Lerp(ambientAbove, ambientBelow, 0.15f);
     }
