@@ -16,11 +16,19 @@ CanvasList::CanvasList() {
     Renderer::overlay.Subscribe([] { Service<CanvasPainter>().DrawOverlays(); });
 }
 
+void CanvasList::Add(Canvas& canvas) {
+    for (Entry& entry : entries) entry.checkedAt.reset();
+    entries.push_back({canvas});
+}
+
 std::vector<Canvas*> CanvasList::Roots() {
-    std::erase(canvases, nullptr);
+    std::erase_if(entries, [](const Entry& entry) { return !entry.canvas; });
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : canvases) {
-        if (canvas->Owner().IsActiveInHierarchy() && canvas->IsRoot()) roots.push_back(canvas);
+    for (Entry& entry : entries) {
+        if (!entry.canvas->Owner().IsActiveInHierarchy()) continue;
+        const std::uint32_t version = entry.canvas->GetTransform().Version();
+        if (std::exchange(entry.checkedAt, version) != version) entry.isRoot = entry.canvas->IsRoot();
+        if (entry.isRoot) roots.push_back(entry.canvas);
     }
     return roots;
 }

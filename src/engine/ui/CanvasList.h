@@ -11,12 +11,19 @@ class CanvasList {
 public:
     CanvasList();
 
-    void Add(Canvas& canvas) { canvases.emplace_back(canvas); }
+    void Add(Canvas& canvas);
     /// The outermost canvases on active objects, enabled or not, oldest first.
     std::vector<Canvas*> Roots();
 
 private:
-    std::vector<Ref<Canvas>> canvases;
+    struct Entry {
+        Ref<Canvas> canvas;
+        bool isRoot = false;
+        /// The transform's version when `isRoot` was found. A new parent anywhere above changes it.
+        std::optional<std::uint32_t> checkedAt;
+    };
+
+    std::vector<Entry> entries;
 };
 
 }  // namespace Engine
