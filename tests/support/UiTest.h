@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "tests/support/EngineTest.h"
-#include "tools/playtest/Hands.h"
+#include "tools/playtest/driver/Hands.h"
 
 /// An engine with a player's hands on it. The screen is 1920x1080, so a canvas unit is a pixel.
 class UiTest : public EngineTest, protected Playtest::Hands {

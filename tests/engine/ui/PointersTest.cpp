@@ -1,8 +1,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Pointers.h"
+#include "engine/ui/UiTween.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
 #include "tests/support/UiTest.h"
+#include "tools/playtest/driver/Player.h"
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -133,6 +135,17 @@ TEST_F(PointersTest, OnlyControlsThatAPlayerCanPressAreReachable) {
     EXPECT_THAT(Pointers::ReachableControls(), ElementsAre(&halfCovered));
     Click(halfCovered);
     EXPECT_THAT(heard, ElementsAre("down", "up", "click"));
+}
+
+TEST_F(PointersTest, AScriptedPlayerWaitsForAButtonToSlideIn) {
+    auto& button = AddButton(Box(Root(), {-500, 0}, {50, 50}));
+    button.Owner().name = "PLAY";
+    UiTween::MoveX(button.GetRect(), 1800, 0.4f);
+
+    Playtest::Player player(Game());
+    player.Click("PLAY");
+    EXPECT_THAT(heard, ElementsAre("down", "up", "click"));
+    EXPECT_THROW(player.WaitFor("QUIT", 1), Playtest::Blocked);
 }
 
 TEST_F(PointersTest, ACanvasInTheWorldIsHitThroughTheCamera) {

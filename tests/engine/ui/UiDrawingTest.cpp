@@ -110,9 +110,9 @@ TEST_F(UiDrawingTest, ImagesFillAndSlice) {
         Texture::Painted(16, 16, [](Vec2 uv) { return uv.x < 0.25f ? kRed : kBlue; }), Vec4(6)));
 
     const Bitmap picture = Picture();
-    const std::vector<std::tuple<int, int, Color>> expected{{97, 97, kRed},    {95, 10, kRed},    {90, 4, kBlack},
-                                                            {45, 90, kBlack},  {150, 76, kGreen}, {150, 74, kBlack},
-                                                            {202, 2, kRed},    {205, 2, kBlue}};
+    const std::vector<std::tuple<int, int, Color>> expected{{97, 97, kRed},   {95, 10, kRed},    {90, 4, kBlack},
+                                                            {45, 90, kBlack}, {150, 76, kGreen}, {150, 74, kBlack},
+                                                            {202, 2, kRed},   {205, 2, kBlue}};
     for (const auto& [x, y, color] : expected) EXPECT_EQ(picture.At(x, y), color) << x << ", " << y;
 }
 

@@ -139,7 +139,7 @@ TEST_F(InputFieldTest, EditsWholeCharactersUpToItsLimitWhileItHasTheKeyboard) {
     Click(*field);
     Type("Zoë\n€<b>");
     EXPECT_EQ(field->GetText(), "Zoë€<b");
-    for (const Key key : {Key::Left, Key::Left, Key::Backspace, Key::Home, Key::Delete, Key::End}) Tap(key);
+    for (const Key key : {Key::Left, Key::Left, Key::Backspace, Key::Home, Key::Delete, Key::End}) Press(key);
     Type(">");
     EXPECT_EQ(field->label->ShownCharacters(), U"oë<b>");
     EXPECT_FALSE(field->placeholder->IsEnabled());
@@ -147,7 +147,7 @@ TEST_F(InputFieldTest, EditsWholeCharactersUpToItsLimitWhileItHasTheKeyboard) {
     Click({1, 30});
     Type("J");
     Click({900, 900});
-    Tap(Key::Backspace);
+    Press(Key::Backspace);
     EXPECT_EQ(field->GetText(), "Joë<b>");
 }
 
@@ -157,7 +157,7 @@ TEST_F(InputFieldTest, TakesOnlyDigitsWhenToldAndKeepsTheCaretInView) {
     field->onSubmit.Wire([&](const std::string& text) { submitted = text; });
     field->Focus();
     Type("-4x2" + std::string(30, '0'));
-    Tap(Key::Enter);
+    Press(Key::Enter);
     EXPECT_EQ(submitted, "42" + std::string(30, '0'));
     EXPECT_NEAR(field->GetTransform().Find("Caret")->Position().x, 198, 0.1f);
 }

@@ -11,8 +11,14 @@
 
 namespace Playtest {
 
+/// Thrown when the game does not let the player do what a script expects.
+class Blocked : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Works the mouse, the touch screen and the keyboard as a player does: through `Input`, with frames passing. Points
-/// are screen pixels. Whatever aims at a component throws when a player could not reach it.
+/// are screen pixels. Whatever aims at a component throws `Blocked` when a player could not reach it.
 class Hands {
 public:
     static constexpr int kMouse = Engine::PointerInput::kMouse;
@@ -21,7 +27,7 @@ public:
 
     static Engine::Vec2 PointOn(const Engine::Component& target) {
         const auto point = Engine::Pointers::ReachablePoint(target.Owner());
-        if (!point) throw std::runtime_error("no pointer can reach '" + target.Name() + "'");
+        if (!point) throw Blocked("no pointer can reach '" + target.Name() + "'");
         return *point;
     }
 
@@ -58,7 +64,8 @@ public:
         Release(pointer);
     }
 
-    void Tap(Engine::Key key) {
+    /// Down in one frame and up in the next.
+    void Press(Engine::Key key) {
         for (const bool down : {true, false}) {
             Engine::Input::FeedKey(key, down);
             step();
