@@ -1,5 +1,6 @@
 #include "engine/core/Service.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/WorldText.h"
@@ -157,6 +158,33 @@ TEST_F(UiDrawingTest, WorldTextStandsInTheSceneOnItsLayer) {
 
     camera->layers = ~LayerBit(sign.Owner().layer);
     EXPECT_TRUE(Ink(Picture()).IsEmpty());
+    camera->layers = kAllLayers;
+
+    auto& wall = MeshRenderer::Add(SceneObject::Create("Wall"), Mesh::Box({40, 40, 1}), std::make_shared<Material>());
+    wall.material->color = kBlue;
+    wall.GetTransform().SetPosition({0, 0, 25});
+    EXPECT_FALSE(Ink(Picture()).IsEmpty());
+    wall.GetTransform().SetPosition({0, 0, 15});
+    EXPECT_TRUE(Ink(Picture()).IsEmpty());
+}
+
+class ShiftRight : public Component, public MeshModifier {
+public:
+    void ModifyMesh(UiMesh& mesh) override {
+        for (UiVertex& vertex : mesh.vertices) vertex.position.x += 50;
+    }
+};
+
+TEST_F(UiDrawingTest, ACamerasCanvasLiesUnderEveryOverlayAndShowsModifiedMeshes) {
+    Block(Root(), {}, {100, 100}, kGreen);
+    Canvas& canvas = Canvas::Create("With camera", 100);
+    canvas.referenceSize = kScreenSize;
+    canvas.renderMode = RenderMode::ScreenSpaceCamera;
+    Block(canvas.GetRect(), {}, {100, 100}, kRed).Owner().AddComponent<ShiftRight>();
+    EXPECT_EQ(Ink(Picture()), (Rect{{50, 0}, {150, 100}})) << "an overlay until it has a camera";
+
+    canvas.worldCamera = camera;
+    EXPECT_EQ(Ink(Picture()), (Rect{{100, 0}, {150, 100}}));
 }
 
 }  // namespace
