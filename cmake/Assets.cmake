@@ -11,3 +11,14 @@ foreach(font RobotoCondensed-Bold.ttf Inter-Regular.otf Inter-SemiBold.otf mater
         /usr/share/fonts/truetype/roboto/unhinted /usr/share/fonts/opentype/inter ${HAULMERE_ICON_FONT_DIR}/fonts)
     configure_file(${FONT_${font}} ${HAULMERE_SHARE_DIR}/fonts/${font} COPYONLY)
 endforeach()
+
+# Lets `target` include <IconTable.inc>, the icon names and their glyphs.
+function(haulmere_icon_table target)
+    set(names ${HAULMERE_ICON_FONT_DIR}/scss/_variables.scss)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/GenerateIconTable.cmake)
+    set(table ${PROJECT_BINARY_DIR}/generated/IconTable.inc)
+    add_custom_command(OUTPUT ${table} DEPENDS ${names} ${script}
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${names} -DOUTPUT=${table} -P ${script})
+    target_sources(${target} PRIVATE ${table})
+    target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
+endfunction()
