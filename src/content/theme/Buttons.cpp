@@ -25,6 +25,7 @@ Box Dress(Selectable& control, const Skin& skin, float radius) {
     auto& look = control.Owner().AddComponent<ControlLook>();
     look.face = face;
     look.skin = skin;
+    if (dynamic_cast<Toggle*>(&control)) look.sound = Sound::Toggle;
     return {control.GetRect(), face.GetRect()};
 }
 
@@ -38,7 +39,6 @@ Box DressWithLabel(Selectable& control, std::string_view label, const Skin& skin
     inside.childAlignment = Align::Centre;
     inside.spacing = Theme::kGap;
     box.Wishes().minSize = {200, Theme::kTouchSize};
-    box.Wishes().flexibleSize = Vec2(0);
     box.FitContent();
 
     LookOf(box).inked.emplace_back(*Label(box, label).Aligned(Align::Centre));
@@ -87,6 +87,7 @@ Widget<Engine::Button> CloseButton(Box panel) {
     const Box box = DressWithIcon(*button, "close", Skins::kNormal, Theme::kTouchSize, Theme::kRound);
     box.Inside().Stretch(Padding::All(10));
     LabelOf(box).FontSize(36);
+    LookOf(box).sound = Sound::Back;
     return Widget(*button, box).At(Align::TopRight, Vec2(-32));
 }
 

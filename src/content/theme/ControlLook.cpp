@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "game/views/Sounds2D.h"
 
 using namespace Engine;
 
@@ -46,11 +47,19 @@ void ControlLook::SetLit(bool value) {
     Refresh();
 }
 
-void ControlLook::OnPointerEnter(const PointerEvent& /*event*/) {}
+void ControlLook::OnPointerEnter(const PointerEvent& event) {
+    // A finger enters only as it presses, which has its own sound.
+    if (sound && event.pointer == PointerInput::kMouse && control->IsInteractable()) {
+        UI::Sounds2D::Play(Clip(Sound::Hover));
+    }
+}
 
 void ControlLook::OnCreate() {
     control = Require<Selectable>();
     control->onStateChanged.Wire(this, &ControlLook::Refresh);
+    control->onUsed.Wire(this, [this] {
+        if (sound) UI::Sounds2D::Play(Clip(*sound));
+    });
     if (auto* toggle = GetComponent<Toggle>()) toggle->onValueShown.Wire(this, &ControlLook::SetLit);
     if (auto* field = GetComponent<InputField>()) field->onFocusChanged.Wire(this, &ControlLook::SetLit);
 }
@@ -85,6 +94,10 @@ void ControlLook::Show(const Skin& colors, float faceScale) {
     for (Graphic* graphic : inked) {
         if (graphic) graphic->SetColor(colors.ink);
     }
+}
+
+void SoundOnEnable::OnEnable() {
+    UI::Sounds2D::Play(Clip(sound));
 }
 
 }  // namespace Vrell::Content

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <optional>
+
+#include "content/sounds/Sounds.h"
 #include "content/theme/Theme.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/widgets/Selectable.h"
 #include "game/graphics/GlowModifier.h"
-
-namespace Engine {
-class AudioClip;
-}
 
 namespace Vrell::Content {
 
@@ -45,7 +44,7 @@ public:
     Skin skin = Skins::kNormal;
     Skin litSkin = Skins::kPrimary;  ///< For a toggle that is on, and a field that has the keyboard.
     float pressedScale = 0.95f;
-    std::shared_ptr<Engine::AudioClip> sound;  ///< On use. None makes it silent, when hovered over too.
+    std::optional<Sound> sound = Sound::Click;  ///< On use. None makes it silent, when hovered over too.
 
     /// Toggles and input fields do this by themselves.
     void SetLit(bool value);
@@ -66,6 +65,15 @@ private:
     Skin shown;
     long enabledInFrame = 0;
     bool lit = false;
+};
+
+/// Plays a sound whenever its object appears.
+class SoundOnEnable : public Engine::Component {
+public:
+    Sound sound = Sound::Dialog;
+
+protected:
+    void OnEnable() override;
 };
 
 }  // namespace Vrell::Content

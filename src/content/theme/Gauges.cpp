@@ -48,7 +48,6 @@ StatBarParts StatBar(Box parent, std::string_view label, float width) {
     auto maximum = ProgressBar(whole, width, 16, Theme::kLine);
     auto next = FillOver(maximum, maximum->GetSprite(), Theme::kGood);
     next->SetFillAmount(0);
-    whole.Wishes().flexibleSize = Vec2(0);
     return {name, amount, FillOver(maximum, maximum->GetSprite(), Theme::kAccent), next, maximum, whole};
 }
 

@@ -87,7 +87,7 @@ Widget<Toggle> Switch(Box parent, std::string_view label) {
     look.inked.emplace_back(*Label(toggle, label).Fill({.right = 120}));
 
     auto track = FaceOf(toggle);
-    track.GetRect().Place(Align::Right, {-52, 0}, {96, 52}).SetPivot(Vec2(0.5f));
+    track.GetRect().Place(Align::Right, {}, {96, 52}).SetPivot(Vec2(0.5f));
     track.GetRect().SetAnchoredPosition({-52, 0});
     auto knob = Fade(track, kKnob.top, kKnob.bottom, Theme::kRound).Size(40, 40);
     knob->shadowBlur = 6;
@@ -100,7 +100,6 @@ Widget<ToggleGroup> Segments(Box parent) {
     auto well = HudPanel(parent, "Segments").Pad({}).Gap(0).Spread();
     well->graphicColor = Theme::kInk.WithAlpha(0.85f);
     well->outlineColor = Theme::kLine;
-    well.Wishes().flexibleSize = Vec2(0);
     return well.Owner().AddComponent<ToggleGroup>();
 }
 

@@ -1,7 +1,11 @@
 #include "content/theme/Panels.h"
 
+#include <fmt/format.h>
+
 #include "content/theme/Sprites.h"
 #include "content/theme/Texts.h"
+#include "game/views/VrellAnimatedView.h"
+#include "game/views/animation/SequenceManager.h"
 
 using namespace Engine;
 using namespace Vrell::UI;
@@ -21,6 +25,18 @@ Line& AddLine(Box box, float gap, const Padding& padding = {}) {
     box.FitContent();
     return line;
 }
+
+bool IsRow(Box box) {
+    return box.Inside().GetComponent<RowLayout>() != nullptr;
+}
+
+/// Grows its object the last little way to its size whenever it appears.
+class PopIn : public Component {
+protected:
+    void OnEnable() override {
+        Tween::Scale(GetTransform(), Vec3(1), 0.24f).From(Vec3(0.92f)).SetEase(Ease::OutBack).Unscaled();
+    }
+};
 
 void AddRim(RectangleGraphic& shape, const Color& color) {
     shape.outlineSize = 2;
@@ -61,12 +77,11 @@ void Spacer(Box parent) {
 }
 
 void Spacer(Box parent, float size) {
-    Area(parent, "Spacer").Size(size, size);
+    Area(parent, "Spacer").Size(IsRow(parent) ? size : 0, IsRow(parent) ? 0 : size);
 }
 
 void Divider(Box parent) {
-    const bool inRow = parent.Inside().GetComponent<RowLayout>();
-    Plate(parent, Theme::kLine, 0).Named("Divider").Size(2, inRow ? 40 : 2);
+    Plate(parent, Theme::kLine, 0).Named("Divider").Size(2, IsRow(parent) ? 40 : 2);
 }
 
 Widget<RectangleGraphic> Plate(Box parent, const Color& color, float radius) {
@@ -136,17 +151,34 @@ Widget<Graphic> Wallpaper(Box parent) {
 
 Widget<Text> Card(Box parent, std::string_view title, float width, const Color& accent) {
     auto card = Panel(parent, "Card").At(Align::Centre).Pad({48, 48, 36, 48}).Gap(24);
-    card.Wishes().minSize.x = width;
+    if (width > 0) card.Width(width);
     card->graphicColor = kPanelTop.WithAlpha(1);
     card->gradientColor = Theme::kPanel.WithAlpha(1);
     Glow(Plate(card, accent, Theme::kRound).Size(200, 6).At(Align::Top, {0, -4}), accent, 14);
     auto heading = Title(card, title).Named("Title").FontSize(56).Aligned(Align::Centre);
     auto body = Column(card, 24).Named("Body").Grow();
-    Intro(card);
+    Intro(card, accent);
     return {*heading, Box(card.GetRect(), body.GetRect())};
 }
 
-void Intro(Box /*panel*/, float /*delay*/) {}
+void Intro(Box panel, const Color& light) {
+    panel.Owner().AddComponent<PopIn>();
+
+    auto flash = Child<ScaleFadeFillSeq>(panel.Owner(), "Intro").Fill();
+    const auto name = fmt::format("Intro {} {} {}", light.r, light.g, light.b);
+    flash->spriteToAssign = Sprites::Painted(name, {128, 128}, [light](Vec2 point) {
+        const float distance = glm::length((point - Vec2(0, 64)) / Vec2(62, 90));
+        return light.WithAlpha(0.25f * (1 - glm::smoothstep(0.0f, 1.0f, distance)));
+    });
+    flash->targetScale = Vec3(1);
+    flash->targetFillAmount = 1;
+    flash->fadeDuration = 0.7f;
+
+    if (auto* view = panel.Owner().GetComponentInParent<VrellAnimatedView>()) {
+        view->sequenceManager = view->Owner().GetOrAddComponent<SequenceManager>();
+        view->sequenceManager->playRewindables.emplace_back(*flash);
+    }
+}
 
 Widget<RectangleGraphic> Picture(Box parent, std::shared_ptr<Texture> texture, float radius) {
     auto picture = Plate(parent, kWhite, radius).Named("Picture");

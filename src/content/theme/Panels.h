@@ -49,12 +49,12 @@ Widget<Engine::Image> Backdrop(Box parent, float darkness = 0.72f);
 /// An opaque background for a screen with no scene behind it.
 Widget<Engine::Graphic> Wallpaper(Box parent);
 
-/// A panel in the middle of its parent, at least `width` wide, with an intro. Its component is the title, and its
-/// children make a column below that.
-Widget<Engine::Text> Card(Box parent, std::string_view title, float width = 760,
+/// A panel in the middle of its parent, with an intro. Its component is the title, and its children make a column
+/// below that. With a width of 0 it is as wide as they ask.
+Widget<Engine::Text> Card(Box parent, std::string_view title, float width = 840,
                           const Engine::Color& accent = Theme::kAccent);
-/// Lets a finished or unfinished panel unveil its content whenever its animated view is shown.
-void Intro(Box panel, float delay = 0);
+/// Makes a panel pop in when it appears, and flash with light from above whenever its animated view is shown.
+void Intro(Box panel, const Engine::Color& light = Theme::kAccent);
 
 /// A texture with rounded corners, cropped to fit.
 Widget<UI::RectangleGraphic> Picture(Box parent, std::shared_ptr<Engine::Texture> texture,

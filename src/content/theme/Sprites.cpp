@@ -90,6 +90,13 @@ Shared Coin() {
     });
 }
 
+Shared Notice() {
+    return Painted("Notice", glm::ivec2(kSide), [](Vec2 point) {
+        const float mark = std::min(OutsideBox(point - Vec2(0, 12), {7, 24}, 7), glm::length(point + Vec2(0, 29)) - 8);
+        return Lerp(Theme::kAccent, Theme::kOnAccent, Coverage(mark)).WithAlpha(Coverage(glm::length(point) - 62));
+    });
+}
+
 Shared Wallpaper() {
     auto sprite = Painted("Wallpaper", {640, 360}, [](Vec2 point) {
         const float distance = glm::length((point - Vec2(0, 70)) / Vec2(430, 300));

@@ -23,6 +23,8 @@ Shared Capsule(float aspect);
 Shared Stars(int count = 1);
 /// A golden coin.
 Shared Coin();
+/// An exclamation mark on a disc of the accent colour.
+Shared Notice();
 Shared Wallpaper();
 
 /// A sprite of any other look. `paint` is given points in pixels from the middle.
