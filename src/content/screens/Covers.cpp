@@ -116,7 +116,11 @@ void BuildDiamond(Widget<AngularDiamondEffect> effect) {
     diamond->outlineSize = 64;
     diamond->outlineColor = Theme::kAccent;
     diamond->GetTransform().SetLocalEulerAngles({0, 0, 45});
-    Frame(panel, Theme::kAccent, 10, 48).At(Align::Centre).Size(680, 680)->GetTransform().SetLocalEulerAngles({0, 0, 45});
+    Frame(panel, Theme::kAccent, 10, 48)
+        .At(Align::Centre)
+        .Size(680, 680)
+        ->GetTransform()
+        .SetLocalEulerAngles({0, 0, 45});
     Emblem(panel);
     Sounding(panel);
     effect->diamondPanel = panel;

@@ -129,7 +129,8 @@ void RegisterWindow(void (*builder)(Window&)) {
 }
 
 void RegisterButton(ModalButtonType type, const Skin& skin) {
-    const auto name = fmt::format("{}{}{}", ModalParts::TEMPLATES_DIR_IN_RESOURCES, ModalParts::BUTTONS_PATH, NameOf(type));
+    const auto name =
+        fmt::format("{}{}{}", ModalParts::TEMPLATES_DIR_IN_RESOURCES, ModalParts::BUTTONS_PATH, NameOf(type));
     Resources::Register(Template::Of<ModalWindowButton>(name, [skin](ModalWindowButton& root) {
         root.button = root.Owner().AddComponent<Engine::Button>();
         root.text = LabelOf(DressWithLabel(*root.button, "", skin));

@@ -126,8 +126,11 @@ void BuildShapesPage(Box page) {
 
 void BuildListsPage(Box page) {
     auto routes = ScrollList(Section(page, "Picture tiles"), "Routes", Scroll::Sideways).Height(288);
-    for (const auto& [name, sky] : {std::pair{"HIGHLANDS", 0x4C8DFFu}, {"DESERT", 0xF59E42u}, {"FOREST", 0x3DB68Cu},
-                                    {"DUSK", 0xB05CD6u}, {"HARBOUR", 0x35B5D8u}}) {
+    for (const auto& [name, sky] : {std::pair{"HIGHLANDS", 0x4C8DFFu},
+                                    {"DESERT", 0xF59E42u},
+                                    {"FOREST", 0x3DB68Cu},
+                                    {"DUSK", 0xB05CD6u},
+                                    {"HARBOUR", 0x35B5D8u}}) {
         PictureTile(routes, name, Landscape(Color::Hex(sky)), {360, 240});
     }
 
@@ -136,7 +139,8 @@ void BuildListsPage(Box page) {
         const bool open = level <= 8;
         auto tile = Tile(levels, fmt::format("LEVEL {}", level), {192, 144}, Skins::kNormal);
         tile->SetInteractable(open);
-        LookOf(tile).inked.emplace_back(*Title(tile, open ? std::to_string(level) : "<icon=@lock>").At(Align::Top, {0, 12}));
+        LookOf(tile).inked.emplace_back(
+            *Title(tile, open ? std::to_string(level) : "<icon=@lock>").At(Align::Top, {0, 12}));
         Stars(tile, 36).At(Align::Bottom, {0, 16})->SetFillAmount(open ? static_cast<float>(3 - level % 3) / 3 : 0);
     }
 }
@@ -161,7 +165,10 @@ void BuildDialogsPage(Box page) {
 
     auto views = buttons("Views");
     Button(views, "MODAL VIEW")->onClick.Wire([] {
-        GlobalViewStack::Instance()->Push<SimpleModalView>()->SetHeader("Modal view").SetBody("It lives on the view stack.");
+        GlobalViewStack::Instance()
+            ->Push<SimpleModalView>()
+            ->SetHeader("Modal view")
+            .SetBody("It lives on the view stack.");
     });
     Button(views, "TOAST VIEW")->onClick.Wire([] {
         GlobalViewStack::Instance()->Push<ToastModalView>()->SetHeader("Toast view").SetBody("It pops itself.");

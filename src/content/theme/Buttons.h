@@ -27,7 +27,8 @@ Widget<Engine::Button> Button(Box parent, std::string_view label, const Skin& sk
 Widget<Engine::Button> PrimaryButton(Box parent, std::string_view label);
 Widget<Engine::Button> DangerButton(Box parent, std::string_view label);
 Widget<Engine::Button> SuccessButton(Box parent, std::string_view label);
-Widget<Engine::Button> IconButton(Box parent, std::string name, std::string_view icon, const Skin& skin = Skins::kNormal);
+Widget<Engine::Button> IconButton(Box parent, std::string name, std::string_view icon,
+                                  const Skin& skin = Skins::kNormal);
 /// A round cross named "CLOSE" on the top right corner of a card or a panel.
 Widget<Engine::Button> CloseButton(Box panel);
 /// A wide entry of a menu, with an accented icon at its left and a chevron at its right.

@@ -27,7 +27,8 @@ constexpr Skin kPrimary{Color::Hex(0xFFCB52), Color::Hex(0xFB9A0E), Color::Hex(0
 constexpr Skin kDanger{Color::Hex(0xFF6468), Color::Hex(0xC92F3B), Color::Hex(0xFF8A8D), Engine::kWhite};
 constexpr Skin kSuccess{Color::Hex(0x5BE6A3), Color::Hex(0x22B06D), Color::Hex(0x86F0BD), Color::Hex(0x04200F)};
 /// See-through, for use over the road.
-constexpr Skin kHud{Color::Hex(0x263242, 0.72f), Color::Hex(0x10151C, 0.72f), Color::Hex(0xFFFFFF, 0.35f), Theme::kText};
+constexpr Skin kHud{Color::Hex(0x263242, 0.72f), Color::Hex(0x10151C, 0.72f), Color::Hex(0xFFFFFF, 0.35f),
+                    Theme::kText};
 /// As dark as a panel, for large controls that stand on the scene.
 constexpr Skin kDark{Color::Hex(0x222D3B, 0.94f), Theme::kPanel, Theme::kLine, Theme::kText};
 /// Sunk into its panel.

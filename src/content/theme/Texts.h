@@ -19,7 +19,8 @@ Widget<Engine::Text> Body(Box parent, std::string_view text);
 Widget<Engine::Text> Caption(Box parent, std::string_view text);
 
 /// One glyph of the icon font, such as "truck", centred in a square.
-Widget<Engine::Text> Icon(Box parent, std::string_view icon, float size = 40, const Engine::Color& color = Theme::kText);
+Widget<Engine::Text> Icon(Box parent, std::string_view icon, float size = 40,
+                          const Engine::Color& color = Theme::kText);
 
 /// A label without its markup: the name of the widget that shows it.
 std::string NameFrom(std::string_view label);

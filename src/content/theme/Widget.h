@@ -69,45 +69,86 @@ public:
     // These three take it out of its parent's layout, if there is one.
 
     /// At a corner, an edge or the middle of its parent. The margin counts inwards; on a centred axis, right or up.
-    Widget At(Engine::Align where, const Engine::Vec2& margin) const { Pin(where, margin); return *this; }
+    Widget At(Engine::Align where, const Engine::Vec2& margin) const {
+        Pin(where, margin);
+        return *this;
+    }
     /// `Theme::kMargin` from the edges that it touches.
     Widget At(Engine::Align where) const {
         return At(where, glm::abs(Engine::FractionOf(where) * 2.0f - 1.0f) * Theme::kMargin);
     }
     /// Covers its parent.
-    Widget Fill(const Engine::Padding& margin = {}) const { Stretch(margin); return *this; }
+    Widget Fill(const Engine::Padding& margin = {}) const {
+        Stretch(margin);
+        return *this;
+    }
     /// Along the whole of one edge of its parent.
     Widget Along(Engine::Edge edge, float thickness, float margin = 0) const {
-        Dock(edge, thickness, margin); return *this;
+        Dock(edge, thickness, margin);
+        return *this;
     }
 
     Widget Size(float width, float height) const { return Width(width).Height(height); }
     /// A text wraps at this width.
-    Widget Width(float width) const { Resize(0, width); return *this; }
-    Widget Height(float height) const { Resize(1, height); return *this; }
+    Widget Width(float width) const {
+        Resize(0, width);
+        return *this;
+    }
+    Widget Height(float height) const {
+        Resize(1, height);
+        return *this;
+    }
     /// Takes a share of the room left over in its row or column.
-    Widget Grow(float share = 1) const { Wishes().flexibleSize = Engine::Vec2(share); return *this; }
+    Widget Grow(float share = 1) const {
+        Wishes().flexibleSize = Engine::Vec2(share);
+        return *this;
+    }
 
     // For rows, columns, panels and cards.
 
-    Widget Gap(float spacing) const { Line().spacing = spacing; return *this; }
-    Widget Pad(const Engine::Padding& padding) const { Group().padding = padding; return *this; }
+    Widget Gap(float spacing) const {
+        Line().spacing = spacing;
+        return *this;
+    }
+    Widget Pad(const Engine::Padding& padding) const {
+        Group().padding = padding;
+        return *this;
+    }
     /// Children keep their own sizes and gather there.
     Widget Gather(Engine::Align where) const {
         if (auto* line = dynamic_cast<Engine::LineLayout*>(&Group())) line->stretchAcross = false;
-        Group().childAlignment = where; return *this;
+        Group().childAlignment = where;
+        return *this;
     }
     /// Children share the whole length and fill the thickness.
-    Widget Spread() const { Line().expandAlong = Line().stretchAcross = true; return *this; }
+    Widget Spread() const {
+        Line().expandAlong = Line().stretchAcross = true;
+        return *this;
+    }
 
     // For texts and other graphics.
 
-    Widget Tint(const Engine::Color& color) const { component->SetColor(color); return *this; }
-    Widget FontSize(float size) const { component->EditStyle().size = size; return *this; }
-    Widget Aligned(Engine::Align where) const { component->EditStyle().align = where; return *this; }
+    Widget Tint(const Engine::Color& color) const {
+        component->SetColor(color);
+        return *this;
+    }
+    Widget FontSize(float size) const {
+        component->EditStyle().size = size;
+        return *this;
+    }
+    Widget Aligned(Engine::Align where) const {
+        component->EditStyle().align = where;
+        return *this;
+    }
 
-    Widget Named(const std::string& name) const { Owner().name = name; return *this; }
-    Widget Hidden() const { Owner().SetActive(false); return *this; }
+    Widget Named(const std::string& name) const {
+        Owner().name = name;
+        return *this;
+    }
+    Widget Hidden() const {
+        Owner().SetActive(false);
+        return *this;
+    }
 
 private:
     T* component;

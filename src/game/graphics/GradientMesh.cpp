@@ -27,7 +27,8 @@ Color ColorAt(const Paint& paint, const Vec2& uv, const Vec2& size) {
         case GradientType::Vertical: return uv.y > 0 ? paint.main : paint.second;
         case GradientType::Horizontal: return uv.x > 0 ? paint.second : paint.main;
         case GradientType::Radial:
-            return Lerp(paint.main, paint.second, RadialDistance(paint.radialMode, fromMiddle, size) / paint.radialSize);
+            return Lerp(paint.main, paint.second,
+                        RadialDistance(paint.radialMode, fromMiddle, size) / paint.radialSize);
         case GradientType::Gradient: {
             if (!paint.gradient) return kWhite;
             const float angle = glm::radians(paint.angle);

@@ -171,7 +171,8 @@ void main() {
 }
 )";
 
-std::shared_ptr<Shader> Make(const char* name, const char* vertex, const char* fragment, const std::string& defines = {}) {
+std::shared_ptr<Shader> Make(const char* name, const char* vertex, const char* fragment,
+                             const std::string& defines = {}) {
     return std::make_shared<Shader>(name, defines + kVertexCommon + vertex, defines + kFragmentCommon + fragment);
 }
 
