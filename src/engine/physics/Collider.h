@@ -10,6 +10,7 @@
 namespace Engine {
 
 class RigidBody;
+struct ColliderProxy;
 
 /// Triangles to collide with, three indices each. Both of their sides are solid.
 struct CollisionMesh {
@@ -51,9 +52,9 @@ protected:
 
 private:
     friend struct ColliderProxy;
-    friend class PhysicsWorld;
 
     std::vector<Ref<Collider>> ignored;
+    ColliderProxy* proxy = nullptr;  ///< Owned by the physics world, while this is live.
 };
 
 class BoxCollider : public Collider {

@@ -47,10 +47,11 @@ public:
     /// The simulated pose, which is up to one step ahead of the transform's.
     Vec3 Position() const;
     Quat Rotation() const;
+    /// `centerOfMass`, or what the last step made of the colliders.
+    Vec3 LocalCenterOfMass() const;
 
     /// A body at rest falls asleep, and costs nothing until something touches or moves it.
     void WakeUp();
-    bool IsSleeping() const;
 
 protected:
     void OnEnable() override;

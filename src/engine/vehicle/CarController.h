@@ -106,6 +106,7 @@ private:
     friend class Trailer;
 
     void MeasureAxles();
+    float RoadSpeed() const;
     void TakeGearRequests(const VehicleInput& wish);
     void AutoReverse(const VehicleInput& wish, float speed);
     void WorkPedals(const VehicleInput& wish);

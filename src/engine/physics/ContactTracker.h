@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/Collision.h"
+
+namespace Engine {
+
+/// Remembers which colliders touch, and tells their components when that begins and ends.
+class ContactTracker {
+public:
+    /// Notes the solids that touch. Call it after each of Bullet's steps.
+    void FindCollisions(btDispatcher& dispatcher);
+    /// Notes what is inside a trigger.
+    void FindOverlaps(PhysicsWorld& world, const ColliderProxy& trigger);
+    /// Ends the step by running the hooks, exits first. They may do anything to the scene.
+    void Report();
+    /// Ends the collider's contacts now, while the other sides can still be told who left.
+    void Forget(const Collider& collider);
+
+private:
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+
+    struct Side {
+        Ref<Collider> collider;
+        Ref<RigidBody> body;
+    };
+    struct Touch {
+        std::array<Side, 2> sides;
+        bool isOverlap = false;
+        long lastStep = 0;
+        bool reported = false;
+        std::vector<ContactPoint> contacts;  ///< As the first side sees them.
+        Vec3 relativeVelocity;
+    };
+
+    Touch& Note(const ColliderProxy& a, const ColliderProxy& b, bool isOverlap);
+    void NoteCollision(const btPersistentManifold& manifold, const btManifoldPoint& point);
+    bool HasEnded(const Key& key, const Touch& touch) const;
+    static void Tell(const Touch& touch, bool began);
+
+    std::map<Key, Touch> touches;
+    long step = 0;
+};
+
+}  // namespace Engine
