@@ -2,10 +2,12 @@
 
 #include "content/screens/Dialogs.h"
 #include "content/screens/UiGallery.h"
+#include "content/trucks/TruckCatalogue.h"
 
 namespace Vrell::Content {
 
 void Install() {
+    TruckCatalogue::Register();
     RegisterDialogs();
     RegisterUiGallery();
 }

@@ -11,6 +11,8 @@ namespace Vrell::Content {
 
 /// Every truck carries its fifth wheel, and every trailer its kingpin, this far above the ground.
 constexpr float kCouplingHeight = 1.25f;
+/// No corner of a trailer is further from its kingpin, so this much is kept clear ahead of a fifth wheel.
+constexpr float kTrailerSwing = 1.6f;
 /// Of every body, without mirrors.
 constexpr float kVehicleWidth = 2.5f;
 
