@@ -23,11 +23,15 @@ void PhysicsStepInABusyYard(benchmark::State& state) {
     CarController& car = SpawnTruck();
     SpawnTrailer({}).Attach(car);
     car.maxSpeed = 25;
-    car.input = {.throttle = 1, .steer = 0.21f};
+    const auto lap = [&] {
+        const Vec3 ahead = car.GetTransform().PointToWorld(kForward * 8.0f);
+        car.input = {.throttle = 1, .steer = (glm::distance(ahead, middle) - 30) / 4};
+        run.Frame();
+    };
 
-    for (int i = 0; i < 250; ++i) run.Frame();
-    for (auto _ : state) run.Frame();
-    state.counters["kmh"] = car.Speed();
+    for (int i = 0; i < 250; ++i) lap();
+    for (auto _ : state) lap();
+    if (car.Speed() < 20) state.SkipWithError("The rig is stuck.");
 }
 BENCHMARK(PhysicsStepInABusyYard)->Unit(benchmark::kMillisecond);
 

@@ -102,7 +102,8 @@ void BodyProxy::Assemble() {
     for (ColliderProxy* solid : solids) shape->addChildShape(PartTransform(*solid), solid->object.getCollisionShape());
     rigid.setCollisionShape(shape.get());
     rigid.setMassProps(kinematic ? 0 : std::max(mass, kLeastMass), ToBullet(kinematic ? Vec3{} : inertia));
-    rigid.setCollisionFlags(kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
+    rigid.setCollisionFlags(kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                      : btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     rigid.forceActivationState(ACTIVE_TAG);
     rigid.setDeactivationTime(0);
     PlaceRigid();

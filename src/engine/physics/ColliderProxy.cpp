@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+
 #include "engine/physics/PhysicsWorld.h"
 
 namespace Engine {
@@ -122,7 +124,10 @@ std::unique_ptr<btCollisionShape> ColliderProxy::MakeSurface() {
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
     }
-    return std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    auto surface = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    seams = std::make_unique<btTriangleInfoMap>();
+    btGenerateInternalEdgeInfo(surface.get(), seams.get());
+    return surface;
 }
 
 /// From the local placements, which hold still while the body moves and lose no digits far from the origin.

@@ -65,6 +65,7 @@ private:
     Pose pose;
     bool built = false;
     std::unique_ptr<btTriangleMesh> triangles;
+    std::unique_ptr<btTriangleInfoMap> seams;
     std::unique_ptr<btCollisionShape> shape;  ///< Null for a mesh collider without triangles.
 };
 

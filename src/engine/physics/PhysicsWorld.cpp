@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
 #include "engine/physics/WheelSolver.h"
 #include "engine/scene/Runtime.h"
@@ -17,6 +18,14 @@ bool MayCollide(const btCollisionShape* first, const btCollisionShape* second) {
     const ColliderProxy* a = ColliderProxy::Of(*first);
     const ColliderProxy* b = ColliderProxy::Of(*second);
     return !a || !b || !a->Ignores(*b);
+}
+
+/// Keeps a body that slides over a mesh from catching on the seams between its triangles. The mesh always comes second.
+bool SmoothSeams(btManifoldPoint& point, const btCollisionObjectWrapper* body, int /*bodyPart*/, int /*bodyIndex*/,
+                 const btCollisionObjectWrapper* mesh, int meshPart, int triangle) {
+    btAdjustInternalEdgeContacts(point, mesh, body, meshPart, triangle,
+                                 BT_TRIANGLE_CONCAVE_DOUBLE_SIDED | BT_TRIANGLE_CONVEX_DOUBLE_SIDED);
+    return true;
 }
 
 class DynamicsWorld : public btDiscreteDynamicsWorld {
@@ -47,6 +56,7 @@ struct PhysicsWorld::Bullet {
 PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Bullet>()) {
     gCompoundChildShapePairCallback = MayCollide;
     gCompoundCompoundChildShapePairCallback = MayCollide;
+    gContactAddedCallback = SmoothSeams;
     bullet->world.setGravity({0, 0, 0});
     bullet->world.setForceUpdateAllAabbs(false);
     Runtime::AddToFrame(Stage::PhysicsStep, [this] { Step(); });

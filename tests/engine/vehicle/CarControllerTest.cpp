@@ -115,6 +115,23 @@ TEST_F(CarControllerTest, LandsARampJumpOnItsWheels) {
     EXPECT_GT(car->ForwardSpeed(), 60);
 }
 
+TEST_F(CarControllerTest, BottomingOutOnAMeshRampDoesNotCatchOnItsSeams) {
+    Start();
+    car->maxSpeed = 200;
+    car->engineTorque = 4000;
+    ASSERT_TRUE(Reach(170, 60));
+    std::vector<Vec3> vertices;
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t i = 0; i < 16; i += 2) {
+        const Vec3 middle = Flat(Position()) + kForward * 20.0f + Euler(-15, 0, 0) * kForward * static_cast<float>(i);
+        vertices.insert(vertices.end(), {middle - kRight * 5.0f, middle + kRight * 5.0f});
+        if (i > 0) indices.insert(indices.end(), {i - 2, i, i - 1, i - 1, i, i + 1});
+    }
+    SceneObject::Create("Ramp").AddComponent<MeshCollider>().SetMesh(vertices, indices);
+    Cruise(170, 5, [&] { ASSERT_GT(car->Speed(), 100); });
+    EXPECT_NEAR(Yaw(*car), 0, 15);
+}
+
 TEST_F(CarControllerTest, MountsAKerbWithoutAHitOrAHop) {
     Start();
     AddBlock({0, 0, 30}, {60, 0.36f, 40}, Euler(0, 20, 0));
