@@ -25,7 +25,7 @@ constexpr float kWheelSize = 320;
 template <class T>
 Widget<T> Holding(Widget<T> control, Action action) {
     control.Owner().template AddComponent<HoldControl>().action = action;
-    LookOf(control).sound = nullptr;  // The truck answers instead.
+    LookOf(control).sound.reset();  // The truck answers instead.
     return control;
 }
 

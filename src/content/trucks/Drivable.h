@@ -2,6 +2,7 @@
 
 #include "content/trucks/TrailerModel.h"
 #include "content/trucks/TruckModel.h"
+#include "engine/scene/Template.h"
 #include "engine/vehicle/Trailer.h"
 
 // Turns models into vehicles. Call these inside a template or a scene builder.

@@ -11,6 +11,7 @@
 #include "game/cameras/CameraOcclude.h"
 #include "game/cameras/GlobalCameraStack.h"
 #include "game/events/GameEventSystem.h"
+#include "game/profile/SaveManager.h"
 #include "game/utility/TriggerEvents.h"
 #include "game/vehicles/DirectionGuidingLineRenderer.h"
 #include "game/vehicles/DrivingAids.h"
@@ -84,6 +85,7 @@ DrivingRig BuildDrivingRig() {
     // Each level starts with an undamaged truck.
     root.AddChild("Damage").AddComponent<VehicleDamageController>().IsPersistent = false;
 
+    PlayerVehicles::ApplyGearChoice(SaveManager::Data().gearType);
     GameEventSystem::OnEngineToggled.Wire(&root, TurnIgnitionKey);
     GameEventSystem::OnGearSelected.Wire(&root, PlayerVehicles::ApplyGearChoice);
     GameEventSystem::OnVehicleHit.Wire(&root, ShakeWithHit);
@@ -142,7 +144,7 @@ SceneObject& AddWaterHazard(SceneObject& parent, const Vec3& centre, const Vec3&
 }
 
 std::shared_ptr<RenderTexture> MirrorPicture() {
-    return Resources::Cached("Textures/Mirror", [] { return std::make_shared<RenderTexture>(glm::ivec2{256, 256}); });
+    return Resources::Cached("Textures/Mirror", [] { return std::make_shared<RenderTexture>(256, 256); });
 }
 
 }  // namespace Vrell::Content

@@ -43,6 +43,13 @@ public:
     std::vector<SpoilerData> spoilers;  ///< 0 is no spoiler; n shows the model's own n-th.
 };
 
+/// A stat after so many upgrades: a third of the way to its maximum after one, half after two, and all after three.
+constexpr float StatAtStage(float base, float maximum, int stage) {
+    if (stage <= 0) return base;
+    if (stage >= 3) return maximum;
+    return base + (maximum - base) / (stage == 1 ? 3.0f : 2.0f);
+}
+
 /// One vehicle of the catalogue. Each stat runs from its plain value at upgrade stage 0 to its maximum at stage 3.
 class VehicleProfile : public Engine::Asset {
 public:
