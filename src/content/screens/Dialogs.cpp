@@ -42,7 +42,7 @@ Widget<Image> AddToast(ModalParts& parts, Box root) {
     panel->graphicColor = Theme::kRaised;
     panel->gradientColor = Theme::kPanel.WithAlpha(1);
     auto line = Row(panel, 24);
-    auto icon = SpriteImage(line, Sprites::Notice(), 72);
+    auto icon = SpriteImage(line, Sprites::Icon("alert_circle"), 80).Tint(Theme::kAccent);
     auto words = Column(line, 4).Width(0).Grow().Gather(Align::Left);
     parts.headerText = Heading(words, "").FontSize(36);
     parts.bodyText = Body(words, "").Tint(Theme::kQuiet);

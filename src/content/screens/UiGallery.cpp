@@ -41,7 +41,7 @@ std::shared_ptr<Texture> Landscape(const Color& sky) {
 
 void BuildControlsPage(Box page) {
     auto buttons = Section(page, "Buttons");
-    auto grid = Grid(buttons, {216, Theme::kTouchSize}, 6);
+    auto grid = Grid(buttons, {208, Theme::kTouchSize}, 6);
     PrimaryButton(grid, "<icon=play> DRIVE");
     Button(grid, "<icon=wrench> TUNE");
     SuccessButton(grid, "<icon=cart> BUY");
@@ -227,7 +227,7 @@ void BuildCardView(GalleryCardView& view) {
     Wallpaper(view);
     auto card = Card(view, "FULL SCREEN", 840, Theme::kGood);
     Stars(card, 112);
-    Body(card, "This view came in behind the cover, and hides the one below.").Aligned(Align::Centre);
+    Body(card, "This view came in behind the cover.").Aligned(Align::Centre);
     auto reward = Row(RaisedPanel(card));
     Label(reward, "REWARD").Grow();
     CoinPill(reward, "1,250");

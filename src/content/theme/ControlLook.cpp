@@ -20,13 +20,14 @@ Skin Mix(const Skin& from, const Skin& to, float t) {
 }
 
 Color Lighter(const Color& color, float share) {
-    return Lerp(color, kWhite, share).WithAlpha(std::max(color.a, 0.45f));
+    // Towards a cool white, which keeps the dark skins from turning grey.
+    return Lerp(color.Shaded(1 + share), Color::Hex(0xBFDBFF), share).WithAlpha(std::max(color.a, 0.45f));
 }
 
 Skin InState(const Skin& skin, State state) {
     switch (state) {
         case State::Hover:
-            return {Lighter(skin.top, 0.12f), Lighter(skin.bottom, 0.1f), Lighter(skin.rim, 0.35f), skin.ink,
+            return {Lighter(skin.top, 0.1f), Lighter(skin.bottom, 0.08f), Lighter(skin.rim, 0.3f), skin.ink,
                     skin.glow.WithAlpha(skin.glow.a * 1.4f)};
         case State::Pressed:
             return {Lighter(skin.bottom.Shaded(0.85f), 0), Lighter(skin.top.Shaded(0.9f), 0), Theme::kAccent, skin.ink,

@@ -4,6 +4,8 @@
 
 #include "content/theme/Theme.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/text/IconPicture.h"
+#include "game/graphics/MaterialIcons.h"
 
 using namespace Engine;
 
@@ -11,6 +13,11 @@ namespace Vrell::Content::Sprites {
 namespace {
 
 constexpr int kSide = 128;
+
+Shared Clamped(const std::shared_ptr<Texture>& texture) {
+    texture->wrap = Texture::Wrap::Clamp;
+    return std::make_shared<Sprite>(texture);
+}
 
 float OutsideBox(const Vec2& point, const Vec2& halfSize, float radius) {
     const Vec2 q = glm::abs(point) - halfSize + radius;
@@ -36,9 +43,7 @@ Color Sheen(float height, float pixelsOutside) {
 
 Shared Painted(const std::string& name, const glm::ivec2& size, std::function<Color(Vec2)> paint) {
     return Resources::Cached("Sprites/" + name, [&] {
-        auto texture = Texture::Painted(size.x, size.y, [=](Vec2 uv) { return paint((uv - 0.5f) * Vec2(size)); });
-        texture->wrap = Texture::Wrap::Clamp;
-        return std::make_shared<Sprite>(texture);
+        return Clamped(Texture::Painted(size.x, size.y, [=](Vec2 uv) { return paint((uv - 0.5f) * Vec2(size)); }));
     });
 }
 
@@ -75,7 +80,7 @@ Shared Capsule(float aspect) {
 Shared Stars(int count) {
     return Painted(fmt::format("Stars {}", count), {count * kSide, kSide}, [count](Vec2 point) {
         const float x = Repeat(point.x + static_cast<float>(count * kSide) / 2, kSide) - kSide / 2.0f;
-        return Sheen(point.y / kSide, OutsideStar({x, point.y + 5}, 55) - 5);
+        return Sheen(point.y / kSide, OutsideStar({x, point.y + 5}, 53) - 5);
     });
 }
 
@@ -90,10 +95,10 @@ Shared Coin() {
     });
 }
 
-Shared Notice() {
-    return Painted("Notice", glm::ivec2(kSide), [](Vec2 point) {
-        const float mark = std::min(OutsideBox(point - Vec2(0, 12), {7, 24}, 7), glm::length(point + Vec2(0, 29)) - 8);
-        return Lerp(Theme::kAccent, Theme::kOnAccent, Coverage(mark)).WithAlpha(Coverage(glm::length(point) - 62));
+Shared Icon(std::string_view icon) {
+    const std::string_view glyph = UI::MaterialIcons::ICONS_MAP().at(icon);
+    return Resources::Cached(fmt::format("Sprites/Icon {}", icon), [glyph] {
+        return Clamped(std::make_shared<Texture>(glm::ivec2(kSide), [glyph] { return IconPicture(glyph, kSide); }));
     });
 }
 

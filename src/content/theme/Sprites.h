@@ -23,8 +23,8 @@ Shared Capsule(float aspect);
 Shared Stars(int count = 1);
 /// A golden coin.
 Shared Coin();
-/// An exclamation mark on a disc of the accent colour.
-Shared Notice();
+/// A glyph of the icon font, by its name. Throws for an unknown one.
+Shared Icon(std::string_view icon);
 Shared Wallpaper();
 
 /// A sprite of any other look. `paint` is given points in pixels from the middle.
