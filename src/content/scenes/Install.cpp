@@ -1,5 +1,6 @@
 #include "content/scenes/Install.h"
 
+#include "content/scenes/ProvingGround.h"
 #include "content/screens/Dialogs.h"
 #include "content/screens/UiGallery.h"
 #include "content/trucks/TruckCatalogue.h"
@@ -10,6 +11,7 @@ void Install() {
     TruckCatalogue::Register();
     RegisterDialogs();
     RegisterUiGallery();
+    ProvingGround::Register();
 }
 
 }  // namespace Vrell::Content

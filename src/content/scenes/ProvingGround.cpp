@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Light.h"
 #include "engine/render/SceneLighting.h"
+#include "engine/scene/Scenes.h"
 #include "engine/vehicle/PlayerVehicles.h"
 #include "game/events/GameEventSystem.h"
 #include "game/profile/Selection.h"
@@ -186,11 +187,15 @@ BoxCollider& AddTrigger(SceneObject& root, std::string name, const Vec3& centre,
 /// Backing under the trailer couples it, and the drop bay uncouples it.
 void AddTrailer(SceneObject& root) {
     auto& trailer = TowableTemplate({}).Instantiate(kTrailerBay, {}).Require<Trailer>();
-    const Vec3 behindKingpin = kTrailerBay + Flat(trailer.kingpin) + Vec3{0, 0.8f, -0.6f};
-    auto& attach = AddTrigger(root, "Coupler", behindKingpin, {0.6f, 1, 0.4f}).Owner().AddComponent<AttachTrailer>();
+    auto& attach = AddTrigger(root, "Coupler", kTrailerBay, {0.6f, 1, 0.2f}).Owner().AddComponent<AttachTrailer>();
     attach.listener.Event = std::make_shared<GameEvent>();
     attach.truckTrailer = trailer;
-    attach.offsetFromCar = Flat(CarController().hitchPoint - trailer.kingpin);
+    PlayerVehicles::playerSpawned.Wire(&attach, [&attach, &trailer](const CarController* truck) {
+        attach.offsetFromCar = Flat(truck->hitchPoint - trailer.kingpin);
+        // Where the truck's tail is when its fifth wheel reaches the kingpin.
+        const float tail = attach.offsetFromCar.z + truck->Require<VehicleOutline>().tailLength;
+        attach.GetTransform().SetPosition(kTrailerBay + Vec3{0, 0.8f, -tail});
+    });
 
     SceneObject& bay = AddTrigger(root, "Drop bay", kDropBay + Vec3{0, 1, 12}, {4, 2, 1}).Owner();
     auto& detach = bay.AddComponent<DetachTrailer>();
@@ -233,9 +238,7 @@ void AddSwitches(Box screen) {
     });
 }
 
-}  // namespace
-
-void Build() {
+void BuildScene() {
     SceneObject& root = SceneObject::Create("Proving ground");
     root.AddComponent<SceneLighting>();
     root.AddChild("Sun", {}, Euler(42, 35, 0)).AddComponent<Light>();
@@ -256,6 +259,12 @@ void Build() {
     Canvas& screen = Canvas::Create("Screen");
     AddSwitches(screen);
     DrivingDashboard(screen);
+}
+
+}  // namespace
+
+void Register() {
+    Scenes::Register(kSceneName, BuildScene);
 }
 
 }  // namespace Vrell::Content::ProvingGround

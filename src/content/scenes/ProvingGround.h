@@ -18,6 +18,6 @@ inline const Engine::Vec3 kRamp{20, 0, 80};
 inline const Engine::Vec3 kSlope{38, 0, 70};
 inline const Engine::Vec3 kPond{0, 0, 250};
 
-void Build();
+void Register();
 
 }  // namespace Vrell::Content::ProvingGround

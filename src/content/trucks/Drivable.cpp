@@ -25,7 +25,6 @@ namespace {
 constexpr float kTruckMass = 7000;
 constexpr float kTrailerMassPerMetre = 700;
 constexpr float kWiperSeconds = 1.2f;  // As long as their sound.
-constexpr float kFullStat = 100;
 
 /// Turns the wheel in the cab with the road wheels.
 class SteeringColumn : public Component {
@@ -190,11 +189,11 @@ void ApplyUpgrades(CarController& car, int vehicleId) {
     const float handling = StatAtStage(profile->handlingOfVehicle, profile->maxHandlingOfVehicle, saved.handlingStage);
     const float brakes = StatAtStage(profile->brakesOfVehicle, profile->maxBrakesOfVehicle, saved.brakesStage);
 
-    car.engineTorque = Lerp(1800.0f, 5200.0f, power / kFullStat);
-    car.maxSpeed = Lerp(90.0f, 150.0f, power / kFullStat);
-    car.cornering = Lerp(4.8f, 7.6f, handling / kFullStat);
-    car.steerSpeed = Lerp(60.0f, 130.0f, handling / kFullStat);
-    car.brakeForce = Lerp(34'000.0f, 62'000.0f, brakes / kFullStat);
+    car.engineTorque = Lerp(1800.0f, 5200.0f, power);
+    car.maxSpeed = Lerp(90.0f, 150.0f, power);
+    car.cornering = Lerp(4.8f, 7.6f, handling);
+    car.steerSpeed = Lerp(60.0f, 130.0f, handling);
+    car.brakeForce = Lerp(34'000.0f, 62'000.0f, brakes);
 }
 
 Trailer& BuildTowable(SceneObject& root, const TrailerDesign& design) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/props/Materials.h"
+#include "content/trucks/Drivable.h"
 #include "content/trucks/parts/Plates.h"
 #include "content/trucks/parts/Rims.h"
 #include "content/trucks/parts/Spoilers.h"
@@ -185,6 +186,10 @@ void TruckCatalogue::ReadVehicles(const std::filesystem::path& file) {
         profile.bodyColors.insert(profile.bodyColors.end(), paints.begin(), paints.end());
         profile.menuTemplate =
             Template::Of<SceneObject>(profile.name, [id](SceneObject& root) { BuildCatalogueTruck(root, id); });
+        profile.careerTemplate = Template::Of<CarController>(profile.name, [id](CarController& car) {
+            MakeDrivable(car.Owner(), BuildCatalogueTruck(car.Owner(), id));
+            ApplyUpgrades(car, id);
+        });
     }
 }
 

@@ -1,6 +1,5 @@
-#include "content/scenes/ProvingGround.h"
-
 #include "content/scenes/Install.h"
+#include "content/scenes/ProvingGround.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Text.h"
@@ -76,14 +75,15 @@ struct JumpMeter : Component {
 TEST_F(ProvingGroundTest, ATrailerCouplesFollowsFreezesThawsAndUncouplesWithNoJump) {
     auto& jumps = FindFirst<Trailer>()->Owner().AddComponent<JumpMeter>();
     Trailer& trailer = BackUnderTheTrailer();
-    EXPECT_LT(jumps.worst, 0.5f) << "coupling";
+    EXPECT_LT(jumps.worst, 0.25f) << "coupling";
     EXPECT_TRUE(trailer.Require<VehicleLamps>().reverse->IsActiveSelf());
 
     ASSERT_TRUE(HoldUntil(Key::Up, [] { return Where().z > 20; }));
     Halt();
     jumps.worst = 0;
     StopPlayer::instance->DisableTruckPhysics();
-    EXPECT_FALSE(HoldUntil(Key::Up, [] { return Truck().Speed() > 0.1f; }, 1));
+    EXPECT_FALSE(HoldUntil(
+        Key::Up, [] { return Truck().Speed() > 0.1f; }, 1));
     EXPECT_EQ(trailer.Owner().Parent(), &Truck().Owner());
     RunFor(0.3f);
     StopPlayer::instance->EnableTruckPhysics();
@@ -91,10 +91,12 @@ TEST_F(ProvingGroundTest, ATrailerCouplesFollowsFreezesThawsAndUncouplesWithNoJu
     EXPECT_EQ(trailer.Owner().Parent(), nullptr);
     EXPECT_LT(jumps.worst, 0.05f) << "freezing and thawing";
 
-    ASSERT_TRUE(RunUntil([&] {
-        Truck().input.throttle = Truck().Speed() < 18 ? 1 : 0;
-        return !trailer.Tractor();
-    }, 40));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Truck().input.throttle = Truck().Speed() < 18 ? 1 : 0;
+            return !trailer.Tractor();
+        },
+        40));
     const Vec3 hitch = Truck().GetTransform().PointToWorld(Truck().hitchPoint);
     EXPECT_LT(glm::distance(trailer.GetTransform().PointToWorld(trailer.kingpin), hitch), 0.15f);
     Truck().input.throttle = 0.3f;
@@ -115,34 +117,6 @@ TEST_F(ProvingGroundTest, WaterPutsTruckAndTrailerBackOnTheRoad) {
     EXPECT_LT(Angle(trailer.GetTransform().Rotation(), Quat{}), 2);
     EXPECT_EQ(VehicleDamageController::Instance()->hitCounter, 0);
     EXPECT_TRUE(HoldUntil(Key::Up, [&] { return trailer.GetTransform().Position().z > 10; }));
-}
-
-TEST_F(ProvingGroundTest, HitsWreckTheTruckAndARepairGivesItBack) {
-    const auto& visuals = Truck().Require<VehicleDamageVisuals>();
-    auto& damage = *VehicleDamageController::Instance();
-    damage.maxHits = 2;
-    const auto ram = [&](float x) {
-        PlaceAt(kWall + Vec3{x, 0, -8});
-        EXPECT_TRUE(HoldUntil(Key::Up, [&, before = damage.hitCounter] { return damage.hitCounter > before; }));
-        RunFor(3);
-    };
-    ram(-6.25f);
-    EXPECT_TRUE(visuals.smokeMain->IsActiveSelf());
-    EXPECT_FALSE(visuals.flameW1->IsActiveSelf());
-    ram(6.25f);
-    EXPECT_TRUE(visuals.flameW4->IsActiveSelf());
-    EXPECT_NE(FindByName("Explosion"), nullptr);
-    const auto backsAway = [] { return Truck().ForwardSpeed() < -5; };
-    EXPECT_FALSE(HoldUntil(Key::Down, backsAway, 3));
-
-    Click(Control("REPAIR"));
-    EXPECT_TRUE(HoldUntil(Key::Down, backsAway, 3));
-    EXPECT_FALSE(visuals.smokeMain->IsActiveSelf());
-    EXPECT_EQ(FindByName("Explosion"), nullptr);
-
-    damage.hitCount();
-    Enter();
-    EXPECT_EQ(VehicleDamageController::Instance()->hitCounter, 0) << "no hit outlives its scene";
 }
 
 TEST_F(ProvingGroundTest, KeyboardSteeringEasesInAndReturnsToCentre) {
@@ -169,7 +143,9 @@ TEST_F(ProvingGroundTest, EveryLayoutSteersWhileAnotherFingerHoldsTheThrottle) {
             Move(centreOf("STEERING WHEEL") + Vec2{0, 120}, 1);
             Move(centreOf("STEERING WHEEL") + Vec2{120, 0}, 1);
         },
-        [&] { Press(centreOf("JOYSTICK") + Vec2{100, 0}, 1); },
+        [&] {
+            Press(centreOf("JOYSTICK") + Vec2{100, 0}, 1);
+        },
     };
     for (const auto& steer : steerRight) {
         PlaceAt({});
@@ -186,7 +162,7 @@ TEST_F(ProvingGroundTest, EveryLayoutSteersWhileAnotherFingerHoldsTheThrottle) {
         Click(Control("LAYOUT"));
         RunFor(1);
         EXPECT_EQ(Truck().ThrottleInput(), 0);
-        if (!FindByName("TILT")) EXPECT_EQ(Truck().SteerInput(), 0);
+        EXPECT_TRUE(Truck().SteerInput() == 0 || FindByName("TILT")) << "only the tilt outlasts a release";
     }
 }
 

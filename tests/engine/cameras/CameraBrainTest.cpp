@@ -1,5 +1,4 @@
 #include "engine/cameras/CameraBrain.h"
-
 #include "engine/cameras/FreeLookCamera.h"
 #include "engine/render/Camera.h"
 #include "tests/support/UiTest.h"

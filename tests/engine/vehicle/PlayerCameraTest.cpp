@@ -1,7 +1,6 @@
-#include "engine/vehicle/PlayerCamera.h"
-
 #include "engine/cameras/CameraBrain.h"
 #include "engine/render/Camera.h"
+#include "engine/vehicle/PlayerCamera.h"
 #include "engine/vehicle/PlayerVehicles.h"
 #include "tests/support/TestVehicles.h"
 #include "tests/support/UiTest.h"

@@ -1,11 +1,10 @@
-#include "game/cameras/GlobalCameraStack.h"
-
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/vehicle/PlayerCamera.h"
 #include "game/cameras/AutoAttach.h"
 #include "game/cameras/CameraOcclude.h"
+#include "game/cameras/GlobalCameraStack.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestVehicles.h"
 

@@ -32,7 +32,8 @@ protected:
 TEST_F(SceneUtilitiesTest, DeparentedChildrenKeepTheirPlaceInTheWorld) {
     SceneObject& group = SceneObject::Create("Group");
     group.GetTransform().SetPositionAndRotation({10, 0, 0}, Euler(0, 90, 0));
-    const std::array children{&group.AddChild("A", kForward), &group.AddChild("B", kForward), &group.AddChild("C", kForward)};
+    const std::array children{&group.AddChild("A", kForward), &group.AddChild("B", kForward),
+                              &group.AddChild("C", kForward)};
     group.AddComponent<DeparentChildren>();
     for (const SceneObject* child : children) {
         EXPECT_EQ(child->Parent(), nullptr);

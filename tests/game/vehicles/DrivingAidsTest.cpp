@@ -1,5 +1,3 @@
-#include "game/vehicles/DrivingAids.h"
-
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/vehicle/PlayerCamera.h"
@@ -7,6 +5,7 @@
 #include "game/cameras/AutoAttach.h"
 #include "game/events/GameEventSystem.h"
 #include "game/vehicles/DirectionGuidingLineRenderer.h"
+#include "game/vehicles/DrivingAids.h"
 #include "game/vehicles/ForceZones.h"
 #include "game/vehicles/NosController.h"
 #include "tests/support/EngineTest.h"
@@ -74,7 +73,9 @@ TEST_F(DrivingAidsTest, TheRibbonWidensAndBendsTheWayTheTruckWillGo) {
     EXPECT_EQ(renderer.mesh->indices.size(), 54u);
     EXPECT_NEAR(glm::distance(corners[0].position, corners[1].position), 0.3f, 1e-3f);
     EXPECT_NEAR(glm::distance(corners[18].position, corners[19].position), 0.5f, 1e-3f);
-    const auto farEnd = [&] { return object.GetTransform().PointToWorld((corners[18].position + corners[19].position) / 2.0f); };
+    const auto farEnd = [&] {
+        return object.GetTransform().PointToWorld((corners[18].position + corners[19].position) / 2.0f);
+    };
     EXPECT_LT(glm::distance(farEnd(), Vec3(3, 0.1f, 10)), 0.2f);
 
     truck.input.selectReverse = true;

@@ -1,7 +1,6 @@
-#include "game/vehicles/LightController.h"
-
 #include "engine/scene/Time.h"
 #include "game/events/GameEventSystem.h"
+#include "game/vehicles/LightController.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestVehicles.h"
 

@@ -1,7 +1,6 @@
-#include "game/vehicles/StopPlayer.h"
-
 #include "engine/vehicle/PlayerCamera.h"
 #include "game/vehicles/PhysicsToggles.h"
+#include "game/vehicles/StopPlayer.h"
 #include "game/vehicles/TrailerCoupling.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestVehicles.h"

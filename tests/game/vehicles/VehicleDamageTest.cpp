@@ -12,7 +12,8 @@ namespace {
 class VehicleDamageTest : public EngineTest {
 protected:
     VehicleDamageTest() {
-        for (auto* effect : {&visuals.smokeMain, &visuals.flameW1, &visuals.flameW2, &visuals.flameW3, &visuals.flameW4}) {
+        for (auto* effect :
+             {&visuals.smokeMain, &visuals.flameW1, &visuals.flameW2, &visuals.flameW3, &visuals.flameW4}) {
             *effect = visuals.Owner().AddChild("Effect");
         }
         visuals.destroyedEffect = Template::Of<SceneObject>("Wreck", [](SceneObject&) {});
@@ -23,7 +24,8 @@ protected:
     int EffectsShown() {
         Frames();
         const auto& effects = visuals.GetTransform().Children();
-        return static_cast<int>(std::ranges::count_if(effects, [](auto* each) { return each->Owner().IsActiveSelf(); }));
+        return static_cast<int>(
+            std::ranges::count_if(effects, [](auto* each) { return each->Owner().IsActiveSelf(); }));
     }
 
     VehicleDamageController& damage = Spawn<VehicleDamageController>();

@@ -1,6 +1,5 @@
-#include "game/world/PlayerResetManager.h"
-
 #include "game/events/GameEventSystem.h"
+#include "game/world/PlayerResetManager.h"
 #include "game/world/WaterHazardDetector.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestVehicles.h"
