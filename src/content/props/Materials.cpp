@@ -10,7 +10,7 @@ namespace {
 struct SharedMaterials {
     std::shared_ptr<Material> matte = Material::Make();
     std::shared_ptr<Material> gloss = Material::Make({.gloss = 0.75f, .reflection = 0.07f});
-    std::shared_ptr<Material> metal = Material::Make({.gloss = 0.85f, .reflection = 0.55f});
+    std::shared_ptr<Material> metal = Material::Make({.gloss = 0.85f, .reflection = 0.65f});
     std::shared_ptr<Material> glass = Material::Make({.gloss = 0.95f, .reflection = 0.16f});
     std::shared_ptr<Material> lamp = Material::Make({.unlit = true});
     std::shared_ptr<Material> nightGlow = Material::Make({.nightGlow = kWhite});

@@ -154,7 +154,7 @@ RimData MakeRims(const RimDesign& design) {
 /// Shown on a piece of roof, which alone is the picture of no spoiler.
 SpoilerData MakeSpoiler(const Prop& prop) {
     const auto arrange = [prop](SceneObject& stage) {
-        MeshBuilder().Paint(VehicleColors::kSteel).Box({0, -0.08f, 0.2f}, {1.8f, 0.16f, 1}, 0.06f).AddTo(stage, "Roof");
+        MeshBuilder().Paint(VehicleColors::kSteel).Box({0, -0.11f, 0.2f}, {1.8f, 0.22f, 1}, 0.06f).AddTo(stage, "Roof");
         if (prop.mesh) prop.AddTo(stage, "Spoiler");
     };
     return {.icon = Icon({-0.85f, -0.42f, -0.8f}, arrange), .spoilerMesh = prop.mesh};

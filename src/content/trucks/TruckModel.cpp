@@ -41,8 +41,8 @@ void AddWheels(SceneObject& root, const TruckBodywork& truck) {
 void AddWipers(const TruckLayout& at, TruckModel& model) {
     const float length = (at.windowTop - at.belt) * 0.88f;
     MeshBuilder blade;
-    blade.Paint(kShadow).Beam({}, {-length * 0.6f, 0.035f, 0}, {0.016f, 0.016f});
-    blade.Beam({-length * 0.25f, 0.04f, 0}, {-length, 0.06f, 0}, {0.02f, 0.024f})
+    blade.Paint(kShadow).Beam({}, {-length * 0.6f, 0.035f, 0}, {0.012f, 0.012f});
+    blade.Beam({-length * 0.25f, 0.04f, 0}, {-length, 0.06f, 0}, {0.014f, 0.018f})
         .Cylinder({0, 0, -0.05f}, {0, 0, 0.015f}, 0.025f, 6);
     const Prop prop = blade.ToProp();
 
@@ -125,7 +125,8 @@ TruckModel BuildTruck(SceneObject& root, const TruckDesign& design) {
     model.frontPlate = AddPlate(*model.body, "FrontPlate", truck.frontPlate, 180);
     model.backPlate = AddPlate(*model.body, "BackPlate", {0, 0.84f, at.tail - 0.012f}, 0);
     const Hull::Level roof = at.Crown().levels.back();
-    model.spoilerMount = model.body->AddChild("SpoilerMount", {0, roof.y, roof.back + 0.25f});
+    model.spoilerMount = model.body->AddChild("SpoilerMount", {0, roof.y, roof.back + 0.18f});
+model.spoilerMount->GetTransform().SetLocalScale({std::min(1.05f, roof.halfWidth / 0.96f), 1, 1});
     Measure(at, model);
     return model;
 }

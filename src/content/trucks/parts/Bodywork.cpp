@@ -1,6 +1,8 @@
 #include "content/trucks/parts/Bodywork.h"
 
 #include "content/props/Materials.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
 
 using namespace Engine;
 
@@ -10,21 +12,34 @@ namespace {
 struct LensColors {
     Color dark;
     Color lit;
+float halo;  ///< How strongly the light spills over its surroundings, 0..1.
 };
 
 LensColors ColorsOf(Lamp lamp) {
     switch (lamp) {
-        case Lamp::Head: return {Color::Hex(0xDDE8F0), Color::Hex(0xFFF8E2)};
-        case Lamp::Tail: return {Color::Hex(0x9A1416), Color::Hex(0xE01C14)};
-        case Lamp::Brake: return {Color::Hex(0x7E1013), Color::Hex(0xFF3422)};
-        case Lamp::Reverse: return {Color::Hex(0xA9AFB5), kWhite};
+        case Lamp::Head: return {Color::Hex(0xDDE8F0), Color::Hex(0xFFF8E2), 0.8f};
+        case Lamp::Tail: return {Color::Hex(0x9A1416), Color::Hex(0xE01C14), 0.5f};
+        case Lamp::Brake: return {Color::Hex(0x7E1013), Color::Hex(0xFF3422), 1};
+        case Lamp::Reverse: return {Color::Hex(0xA9AFB5), kWhite, 0.7f};
         case Lamp::Marker:
         case Lamp::Indicator: break;
     }
-    return {Color::Hex(0xC4700F), Color::Hex(0xFFB62E)};
+    return {Color::Hex(0xC4700F), Color::Hex(0xFFB62E), 0.8f};
+}
+
+/// A soft spot of light that is added to whatever is behind it.
+std::shared_ptr<Material> HaloMaterial() {
+    return Resources::Cached("Materials/Halo", [] {
+        const auto spot = Texture::Painted(64, 64, [](Vec2 uv) {
+            const float nearness = Clamp01(1 - 2 * glm::length(uv - 0.5f));
+            return kWhite.WithAlpha(nearness * nearness);
+        });
+        return Material::Make({.texture = spot, .unlit = true, .blending = Blending::Additive});
+    });
 }
 
 }  // namespace
+
 
 Outline Rectangle(const Vec2& corner, const Vec2& opposite) {
     return {corner, {opposite.x, corner.y}, opposite, {corner.x, opposite.y}};
@@ -57,12 +72,15 @@ Bodywork::Circuit Bodywork::CircuitOf(Lamp lamp, bool left) {
 void Bodywork::LampPair(Lamp lamp, const Outline& lens, const Vec3& position, float yaw, float depth) {
     const LensColors colors = ColorsOf(lamp);
     const Quat rotation = Euler(0, yaw, 0);
+const float haloSize = 4.2f * std::sqrt(std::abs(SignedArea(lens)));
     Gloss(colors.dark).Mirrored([&] { mesh.At(position, rotation, [&] { mesh.Extrude(lens, Axis::Z, -depth, 0); }); });
 
     for (const float side : {-1.0f, 1.0f}) {
         MeshBuilder& glow = lit[CircuitOf(lamp, side < 0)];
-        glow.Use(Materials::Lamp(), colors.lit).Scaled({side, 1, 1}, [&] {
-            glow.At(position, rotation, [&] { glow.Extrude(Inset(lens, -0.006f), Axis::Z, -depth, 0.008f); });
+        glow.Scaled({side, 1, 1}, [&] { glow.At(position, rotation, [&] {
+glow.Use(Materials::Lamp(), colors.lit).Extrude(Inset(lens, -0.006f), Axis::Z, -depth, 0.008f);
+glow.Use(HaloMaterial(), colors.lit.WithAlpha(colors.halo)).Quad(kForward * 0.07f, Vec2(haloSize), kForward);
+});
         });
     }
 }

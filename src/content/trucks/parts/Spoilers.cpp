@@ -15,6 +15,7 @@ using Mount = SpoilerDesign::Mount;
 constexpr float kWideSpan = 1.08f;   ///< Half the span of a wing that may overhang the roof.
 constexpr float kNarrowSpan = 0.8f;  ///< And of one whose ends stand on it.
 constexpr float kDeckGap = 0.13f;
+constexpr float kFoot = -0.18f;  ///< Supports reach this far into the roof, so that they also meet one that slopes away.
 
 /// Where the blade is, as (z, y), at a share of its half span.
 Vec2 BladeAt(const SpoilerDesign& design, float share) {
@@ -39,9 +40,10 @@ void AddBlade(MeshBuilder& mesh, const SpoilerDesign& design, float span, int de
         for (const Vec2& point : aerofoil) section.push_back(place + point * (deck > 0 ? 0.7f : 1.0f));
         // A ramp is a blade that is filled in down to the roof.
         if (design.mount == Mount::Ramp && deck == 0) {
-            section[0] = {place.x + 0.55f, -0.02f};
+            section[0] = {place.x + 0.42f, -0.01f};
             section[1] = Lerp(section[0], section[2], 0.6f) - Vec2(0, 0.02f);
-            section[5] = {place.x - 0.08f, -0.02f};
+            section[5] = {place.x - 0.08f, -0.01f};
+section.insert(section.end(), {{section[5].x, kFoot}, {section[0].x, kFoot}});
         }
         sections.push_back(Section(section, Axis::X, share * span));
     }
@@ -52,7 +54,7 @@ void AddSupports(MeshBuilder& mesh, const SpoilerDesign& design, float span) {
     const auto strut = [&](float x, float chord, float thickness) {
         const Vec2 top = BladeAt(design, x / span);
         mesh.Extrude(
-            {{0.14f + chord, -0.04f}, top + Vec2(chord, 0), top - Vec2(chord, -0.02f), {0.14f - chord * 1.5f, -0.04f}},
+            {{0.14f + chord, kFoot}, top + Vec2(chord, 0), top - Vec2(chord, -0.02f), {0.14f - chord * 1.5f, kFoot}},
             Axis::X, x - thickness / 2, x + thickness / 2);
     };
     const Vec2 top = BladeAt(design, 0.5f);
@@ -63,7 +65,7 @@ void AddSupports(MeshBuilder& mesh, const SpoilerDesign& design, float span) {
         case Mount::Ends: mesh.Mirrored([&] { strut(span, 0.19f, 0.08f); }); break;
         case Mount::SwanNecks:
             mesh.Mirrored([&] {
-                mesh.Tube(Section({{0.5f, -0.04f},
+                mesh.Tube(Section({{0.5f, kFoot},
                                    top + Vec2(0.34f, 0.04f),
                                    top + Vec2(0.2f, 0.13f),
                                    top + Vec2(0.05f, 0.11f),

@@ -21,8 +21,7 @@ void AddWindow(TruckBodywork& truck, Patcher patch, const Outline& shape) {
     const float rounding = truck.design.family == Family::Vintage ? 0.17f : 0.08f;
     const auto [low, high] = std::ranges::minmax(shape, {}, [](const Vec2& point) { return point.y; });
     (truck.at.cab.*patch)(truck.Matte(kShadow), Rounded(shape, rounding, 2), kSealLift);
-    truck.mesh.Use(truck.model.glassMaterial).Gradient(kWhite.Shaded(0.45f), low.y, kWhite, high.y);
-    (truck.at.cab.*patch)(truck.mesh, Rounded(Inset(shape, 0.035f), rounding - 0.02f, 2), kGlassLift);
+    truck.mesh.Use(truck.model.glassMaterial).Gradient(kWhite.Shaded(0.3f), low.y, kWhite, high.y); (truck.at.cab.*patch)(truck.mesh, Rounded(Inset(shape, 0.035f), rounding - 0.02f, 2), kGlassLift);
 }
 
 void AddWindscreen(TruckBodywork& truck) {
@@ -49,15 +48,12 @@ void AddSideAndBackWindows(TruckBodywork& truck) {
                {back, top}});
 
     const float bunk = at.doorBack - at.cabBack;
-    if (bunk > 0.7f) {
-        AddWindow(truck, &Hull::PatchSides,
-                  Rectangle({at.cabBack + 0.22f, at.belt + 0.18f}, {at.doorBack - 0.16f, top - 0.06f}));
+    if (bunk > 0.7f) { AddWindow(truck, &Hull::PatchSides, Rectangle({at.cabBack + 0.18f, at.belt + 0.16f}, {at.doorBack - 0.22f, top - 0.06f}));
     }
     if (truck.design.sleeper < 0.3f) {
         AddWindow(truck, &Hull::PatchBack, Rectangle({-0.62f, at.belt + 0.12f}, {0.62f, top - 0.04f}));
     }
-    if (truck.design.roof == TruckDesign::Roof::High) {
-        const float y = at.windowTop + 0.3f;
+    if (truck.design.roof == TruckDesign::Roof::High && truck.design.family != Family::SquareBonnet) { const float y = at.windowTop + 0.3f;
         const float front = std::min(at.cab.SideStartAt(y + 0.26f), at.cabBack + 1.25f) - 0.1f;
         AddWindow(truck, &Hull::PatchSides,
                   {{at.cabBack + 0.35f, y}, {front + 0.12f, y}, {front, y + 0.26f}, {at.cabBack + 0.35f, y + 0.26f}});
@@ -137,7 +133,7 @@ void AddVisor(TruckBodywork& truck) {
         const float z = at.cab.FrontAt(step.x, y);
         const float reach = 0.22f + at.rake * 0.2f;
         sections.push_back(
-            Section({{z - 0.04f, y + 0.02f}, {z + reach, y - 0.14f}, {z + reach, y - 0.18f}, {z - 0.04f, y - 0.08f}},
+            Section({{z - 0.04f, y + 0.02f}, {z + reach, y - 0.11f}, {z + reach, y - 0.15f}, {z - 0.04f, y - 0.08f}},
                     Axis::X, step.x));
     }
     (truck.design.trim.chrome ? truck.Metal() : truck.Gloss(kShadow)).Loft(sections);
@@ -196,6 +192,15 @@ void AddBackWall(TruckBodywork& truck) {
     truck.LampPair(Lamp::Tail, RoundedRectangle({0.2f, 0.06f}, 0.02f, 1),
                    {at.halfWidth - 0.38f, eaves + 0.09f, at.cabBack - 0.03f}, 180);
 
+    // A rail to climb up by, and a work lamp that comes on for reversing.
+    const float railX = at.halfWidth - 0.2f;
+    const float wall = at.cabBack;
+    truck.Metal(kAluminium).Mirrored([&] {
+        mesh.Tube({{railX, low, wall}, {railX, low + 0.05f, wall - 0.07f}, {railX, at.belt, wall - 0.07f}, {railX, at.belt + 0.05f, wall}}, 0.018f, 4);
+    });
+    truck.Matte(kPlastic).Box({0, eaves + 0.09f, wall - 0.01f}, {0.5f, 0.11f, 0.07f}, 0.015f);
+    truck.LampPair(Lamp::Reverse, RoundedRectangle({0.19f, 0.065f}, 0.015f, 1), {0.115f, eaves + 0.09f, wall - 0.055f}, 180, 0.02f);
+
     if (truck.design.roof == TruckDesign::Roof::Low || truck.design.family == Family::SquareBonnet) return;
     // Collars that close part of the gap to the trailer.
     std::vector<Points> sections;
@@ -224,15 +229,15 @@ void AddCab(TruckBodywork& truck) {
 }
 
 void AddInterior(TruckBodywork& truck) {
-    constexpr Color kDashboard = Color::Hex(0x4A505A);
-    constexpr Color kLining = Color::Hex(0xA8A59E);
+    constexpr Color kDashboard = Color::Hex(0x666D78);
+    constexpr Color kLining = Color::Hex(0xC2C6CE);
     const TruckLayout& at = truck.at;
     MeshBuilder& mesh = truck.mesh;
     const float half = at.halfWidth - 0.11f;
     const float front = at.cab.SideStartAt(at.belt);
     const float brow = at.cab.SideStartAt(at.windowTop);
     const float back = at.cabBack + 0.08f;
-    const Vec3 eye{-0.5f, at.belt + 0.38f, std::max(front - 0.95f, back + 0.15f)};
+    const Vec3 eye{-0.5f, at.belt + 0.33f, std::max(front - 0.95f, back + 0.15f)};
     truck.model.driverEye = eye;
 
     // The shelf and the roof lining are the plan of the cab, drawn in a little.

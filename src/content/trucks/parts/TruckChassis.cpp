@@ -126,22 +126,23 @@ void AddSkirt(TruckBodywork& truck, float front, float back) {
 
 void AddMidriff(TruckBodywork& truck) {
     const Vec2 span = truck.at.Midriff();
-    truck.mesh.Mirrored([&] {
-        if (truck.design.trim.skirts) return AddSkirt(truck, span.x, span.y);
-        const float steps = truck.at.IsCabOver() ? 0 : 0.85f;
+    const bool skirts = truck.design.trim.skirts;
+const float steps = skirts || truck.at.IsCabOver() ? 0 : 0.85f;
+const float back = skirts ? span.y : std::max(span.y, span.x - steps - 1.8f);
+truck.mesh.Mirrored([&] { if (skirts) return AddSkirt(truck, span.x, back);
         if (steps > 0) AddStepBox(truck, span.x, span.x - steps + 0.08f);
-        AddTank(truck, span.x - steps, std::max(span.y, span.x - steps - 1.6f));
+        AddTank(truck, span.x - steps, back);
     });
-    for (const float z : {span.x - 0.1f, span.y + 0.25f}) {
+    for (const float z : {span.x - steps - 0.11f, back + (skirts ? 0.25f : 0.11f)}) {
         truck.LampPair(Lamp::Marker, RoundedRectangle({0.1f, 0.04f}, 0.01f, 1),
-                       {truck.design.trim.skirts ? kSide + 0.01f : 1.225f, truck.at.wheelRadius + 0.16f, z}, 90, 0.03f);
+                       {skirts ? kSide + 0.01f : 1.225f, truck.at.wheelRadius + 0.16f, z}, 90, 0.03f);
     }
 }
 
 void AddStack(TruckBodywork& truck, float side) {
     const TruckLayout& at = truck.at;
     const bool beside = at.halfWidth < 1.12f;
-    const Vec3 foot = beside ? Vec3(side * (at.halfWidth + 0.08f), 1.0f, at.doorBack - 0.16f)
+    const Vec3 foot = beside ? Vec3(side * (at.halfWidth + 0.08f), 1.0f, at.doorBack - 0.07f)
                              : Vec3(side * (at.halfWidth - 0.26f), 1.0f, at.cabBack - 0.16f);
     const float height = std::min(at.cab.Top() + 0.55f, 3.95f) - foot.y;
     const Vec3 tip = foot + Vec3(0, height, -0.16f);

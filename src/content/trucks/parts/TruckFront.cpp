@@ -271,7 +271,7 @@ void AddAeroFront(TruckBodywork& truck) {
               {{at.nose - 0.04f, 0.58f, 1.62f},
                {at.nose - 0.2f, 0.66f, 1.74f},
                {at.nose - 0.65f, 0.78f, 1.89f},
-               {at.cabFront - 0.4f, 1.08f, 2.08f}},
+               {at.cabFront - 0.4f, 1.08f, 2.06f}},
               0.26f);
     truck.Metal();
     AddGrille(truck, {0.86f, 1.52f, 0.4f, 0.52f, 0.14f}, at.nose, 0.06f);

@@ -44,7 +44,7 @@ Hull CabHull(const TruckLayout& at, const TruckDesign& design) {
 
 Hull DeflectorHull(const TruckLayout& at) {
     const Hull::Level roof = at.cab.levels.back();
-    const float run = (roof.front - roof.back) * 0.58f;
+    const float run = (roof.front - roof.back) * 0.48f;
     Hull hull{.corner = 0.25f, .bow = 0.1f};
     hull.levels = {{roof.y - 0.03f, roof.front - 0.1f, roof.back, roof.halfWidth},
                    {roof.y + 0.28f, roof.front - 0.1f - run * 0.4f, roof.back - 0.06f, roof.halfWidth + 0.01f},

@@ -10,8 +10,8 @@ constexpr Engine::Color kRubber = Engine::Color::Hex(0x27282B);
 constexpr Engine::Color kPlastic = Engine::Color::Hex(0x30343A);
 constexpr Engine::Color kFrame = Engine::Color::Hex(0x3A3E45);
 constexpr Engine::Color kSteel = Engine::Color::Hex(0x7C838C);
-constexpr Engine::Color kAluminium = Engine::Color::Hex(0xB9C0C8);
-constexpr Engine::Color kChrome = Engine::Color::Hex(0xE6EBF0);
+constexpr Engine::Color kAluminium = Engine::Color::Hex(0xC4CBD4);
+constexpr Engine::Color kChrome = Engine::Color::Hex(0xEEF2F8);
 constexpr Engine::Color kAmber = Engine::Color::Hex(0xF59A1C);
 
 }  // namespace Vrell::Content::VehicleColors

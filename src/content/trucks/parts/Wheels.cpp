@@ -24,13 +24,13 @@ void AddTyre(MeshBuilder& mesh, float from, float to, bool knobbly) {
     const float wall = tread - 0.07f;
     const float middle = (from + to) / 2;
     mesh.Paint(kRubber.Shaded(1.15f));
-    mesh.Lathe({}, kRight, {{kRimRadius - 0.01f, from + 0.02f}, {wall, from}, {tread, from + 0.05f}}, kTyreSides);
+    mesh.Lathe({}, kRight, {{0.25f, from}, {tread, from + 0.05f}}, kTyreSides);
     mesh.Lathe({}, kRight, {{tread, to - 0.05f}, {wall, to}, {kRimRadius - 0.01f, to - 0.02f}}, kTyreSides);
     mesh.Paint(kRubber.Shaded(0.85f)).Lathe({}, kRight, {{tread, from + 0.05f}, {tread, to - 0.05f}}, kTyreSides);
     if (!knobbly) return;
-    mesh.Paint(kRubber).Around(kRight, 12, [&] {
+    mesh.Paint(kRubber).Around(kRight, 10, [&] {
         mesh.Block({from + 0.005f, wall, -0.06f}, {middle, kModelRadius, 0.06f});
-        mesh.At({}, Euler(15, 0, 0), [&] { mesh.Block({middle, wall, -0.06f}, {to - 0.005f, kModelRadius, 0.06f}); });
+        mesh.At({}, Euler(18, 0, 0), [&] { mesh.Block({middle, wall, -0.06f}, {to - 0.005f, kModelRadius, 0.06f}); });
     });
 }
 
@@ -42,7 +42,7 @@ std::shared_ptr<Mesh> TyreMesh(bool twin, bool knobbly) {
         AddTyre(mesh, twin ? 0.015f : -outer, outer, knobbly);
         if (twin) AddTyre(mesh, -outer, -0.015f, knobbly);
         const float hubFace = outer - kRimDepth;
-        mesh.Paint(kShadow).Cylinder({0.03f - outer, 0, 0}, {hubFace, 0, 0}, kRimRadius, 12);
+        mesh.Paint(kShadow).Cylinder({0.03f - outer, 0, 0}, {hubFace, 0, 0}, kRimRadius, 8);
         mesh.Paint(kSteel.Shaded(0.6f)).Polygon(Section(Circle(0.24f, 14), Axis::X, hubFace + 0.012f), kRight);
         return mesh.Build();
     });

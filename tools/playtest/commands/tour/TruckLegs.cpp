@@ -64,9 +64,12 @@ void SwitchOn(const LampModels& lamps) {
 const TourLeg kRange("truck-range", [](Tour& tour) {
     Apron apron(tour);
     for (int id = 0; id < std::ssize(TruckCatalogue::Get()->designs); ++id) {
-        BuildCatalogueTruck(apron.NewSubject(), id);
+        const TruckModel truck = BuildCatalogueTruck(apron.NewSubject(), id);
         apron.Shoot(fmt::format("truck-{:02}-front", id), 40);
-        apron.Shoot(fmt::format("truck-{:02}-back", id), 138, 14);
+        apron.Shoot(fmt::format("truck-{:02}-back", id), 138, 14, 16);
+apron.ShootFrom(fmt::format("truck-{:02}-cab", id), truck.driverEye, truck.driverEye + Vec3(0, -0.1f, 1), 60);
+truck.spoilerMount->GetTransform().Children().at(id)->Owner().SetActive(true);
+apron.Shoot(fmt::format("truck-{:02}-spoiler", id), 70, 12, 8, truck.spoilerMount->GetTransform().Position());
     }
 });
 
@@ -79,8 +82,7 @@ const TourLeg kWalkround("truck-walkround", [](Tour& tour) {
         }
     };
     walkRound("day");
-    for (Transform* wiper : truck.wipers) wiper->SetLocalRotation(Euler(0, 0, TruckModel::kWiperSweep / 2));
-    apron.ShootFrom("truck-cab", truck.driverEye, truck.driverEye + Vec3(0, -0.1f, 1), 60);
+    
     SceneLighting::Current().sky = SkyMaterial::Night();
     SwitchOn(truck.lamps);
     walkRound("night");
