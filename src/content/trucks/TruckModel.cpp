@@ -126,7 +126,7 @@ TruckModel BuildTruck(SceneObject& root, const TruckDesign& design) {
     model.backPlate = AddPlate(*model.body, "BackPlate", {0, 0.84f, at.tail - 0.012f}, 0);
     const Hull::Level roof = at.Crown().levels.back();
     model.spoilerMount = model.body->AddChild("SpoilerMount", {0, roof.y, roof.back + 0.18f});
-model.spoilerMount->GetTransform().SetLocalScale({std::min(1.05f, roof.halfWidth / 0.96f), 1, 1});
+    model.spoilerMount->GetTransform().SetLocalScale({std::min(1.05f, roof.halfWidth / 0.96f), 1, 1});
     Measure(at, model);
     return model;
 }

@@ -1,9 +1,8 @@
-#include "content/trucks/TruckCatalogue.h"
-
 #include <fstream>
 #include <set>
 
 #include "content/trucks/TrailerModel.h"
+#include "content/trucks/TruckCatalogue.h"
 #include "engine/core/Json.h"
 #include "engine/ui/text/WorldText.h"
 #include "game/profile/SaveManager.h"
@@ -74,7 +73,7 @@ TEST_F(TruckCatalogueTest, EveryTruckIsCheapToDrawAndFitsEveryBay) {
                 reach = glm::max(reach, glm::abs(renderer->GetTransform().PointToWorld(vertex.position)));
             }
         }
-        
+
         EXPECT_LE(draws, 25u);
         EXPECT_LT(triangles, 12'000u);
         EXPECT_LT(reach.x, 1.65f);
@@ -96,7 +95,9 @@ TEST_F(TruckCatalogueTest, EveryTruckCanBackUnderEveryTrailer) {
             const Vec3 shift = truck.fifthWheel - trailer.kingpin;
             EXPECT_LT(trailer.feet[0].z + shift.z, truck.bounds.centre.z - truck.bounds.size.z / 2);
             for (const ModelBox& box : trailer.colliders) {
-                const auto touches = [&](const ModelBox& part) { return Overlap(part, {box.centre + shift, box.size}); };
+                const auto touches = [&](const ModelBox& part) {
+                    return Overlap(part, {box.centre + shift, box.size});
+                };
                 EXPECT_TRUE(std::ranges::none_of(truck.colliders, touches));
             }
         }
@@ -104,7 +105,8 @@ TEST_F(TruckCatalogueTest, EveryTruckCanBackUnderEveryTrailer) {
 }
 
 TEST_F(TruckCatalogueTest, ATruckWearsItsOwnSavedLookOnEveryWheel) {
-    SaveManager::GetVehicleData(6) = {.id = 6, .bodyPaintIndex = 4, .rimIndex = 41, .spoilerIndex = 22, .plateText = "MINE"};
+    SaveManager::GetVehicleData(6) = {
+        .id = 6, .bodyPaintIndex = 4, .rimIndex = 41, .spoilerIndex = 22, .plateText = "MINE"};
     const TruckModel truck = BuildCatalogueTruck(SceneObject::Create("Truck"), 6);
     const TruckModel other = BuildCatalogueTruck(SceneObject::Create("Other"), 0);
     Frames();
@@ -114,7 +116,8 @@ TEST_F(TruckCatalogueTest, ATruckWearsItsOwnSavedLookOnEveryWheel) {
     EXPECT_EQ(other.bodyMaterial->color, catalogue->allVehicles[0]->bodyColors[0]);
     const RimData& rims = catalogue->customizationDatabase->rims[41];
     ASSERT_EQ(truck.wheels.size(), 6u);
-    for (const WheelModel& wheel : truck.wheels) EXPECT_EQ(wheel.rim->mesh, wheel.IsLeft() ? rims.leftMesh : rims.rightMesh);
+    for (const WheelModel& wheel : truck.wheels)
+        EXPECT_EQ(wheel.rim->mesh, wheel.IsLeft() ? rims.leftMesh : rims.rightMesh);
 
     const auto spoilers = truck.spoilerMount->GetComponentsInChildren<MeshRenderer>();
     ASSERT_EQ(spoilers.size(), 1u);

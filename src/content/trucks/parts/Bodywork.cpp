@@ -12,7 +12,7 @@ namespace {
 struct LensColors {
     Color dark;
     Color lit;
-float halo;  ///< How strongly the light spills over its surroundings, 0..1.
+    float halo;  ///< How strongly the light spills over its surroundings, 0..1.
 };
 
 LensColors ColorsOf(Lamp lamp) {
@@ -39,7 +39,6 @@ std::shared_ptr<Material> HaloMaterial() {
 }
 
 }  // namespace
-
 
 Outline Rectangle(const Vec2& corner, const Vec2& opposite) {
     return {corner, {opposite.x, corner.y}, opposite, {corner.x, opposite.y}};
@@ -72,15 +71,17 @@ Bodywork::Circuit Bodywork::CircuitOf(Lamp lamp, bool left) {
 void Bodywork::LampPair(Lamp lamp, const Outline& lens, const Vec3& position, float yaw, float depth) {
     const LensColors colors = ColorsOf(lamp);
     const Quat rotation = Euler(0, yaw, 0);
-const float haloSize = 4.2f * std::sqrt(std::abs(SignedArea(lens)));
+    const float haloSize = 4.2f * std::sqrt(std::abs(SignedArea(lens)));
     Gloss(colors.dark).Mirrored([&] { mesh.At(position, rotation, [&] { mesh.Extrude(lens, Axis::Z, -depth, 0); }); });
 
     for (const float side : {-1.0f, 1.0f}) {
         MeshBuilder& glow = lit[CircuitOf(lamp, side < 0)];
-        glow.Scaled({side, 1, 1}, [&] { glow.At(position, rotation, [&] {
-glow.Use(Materials::Lamp(), colors.lit).Extrude(Inset(lens, -0.006f), Axis::Z, -depth, 0.008f);
-glow.Use(HaloMaterial(), colors.lit.WithAlpha(colors.halo)).Quad(kForward * 0.07f, Vec2(haloSize), kForward);
-});
+        glow.Scaled({side, 1, 1}, [&] {
+            glow.At(position, rotation, [&] {
+                glow.Use(Materials::Lamp(), colors.lit).Extrude(Inset(lens, -0.006f), Axis::Z, -depth, 0.008f);
+                glow.Use(HaloMaterial(), colors.lit.WithAlpha(colors.halo))
+                    .Quad(kForward * 0.07f, Vec2(haloSize), kForward);
+            });
         });
     }
 }

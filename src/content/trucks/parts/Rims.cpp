@@ -40,14 +40,14 @@ void AddSpokeGroup(MeshBuilder& mesh, const RimDesign& design) {
         AddSpoke(mesh, OnFace(fromRadius, fromAngle), OnFace(toRadius, toAngle), fromWidth, toWidth);
     };
     const float tip = kBarrel + 0.01f;
-const float blade = std::min(room * 0.3f, 0.07f);
+    const float blade = std::min(room * 0.3f, 0.07f);
     switch (design.pattern) {
         case Pattern::Disc: spoke(0.2f, 0, tip, 0, room * 0.32f, room * 0.45f); break;
         case Pattern::Spokes: spoke(kHub, 0, tip, 0, room * 0.2f, room * 0.27f); break;
         case Pattern::Star: spoke(kHub - 0.03f, 0, tip, 0, std::min(room * 0.45f, 0.15f), 0.025f); break;
         case Pattern::Turbine:
             spoke(kHub, 0, 0.215f, 15, blade * 0.6f, blade);
-spoke(0.19f, 11, kBarrel, 38, blade, blade * 0.7f);
+            spoke(0.19f, 11, kBarrel, 38, blade, blade * 0.7f);
             break;
         case Pattern::TwinSpokes:
             for (const float side : {-1.0f, 1.0f})

@@ -15,7 +15,8 @@ using Mount = SpoilerDesign::Mount;
 constexpr float kWideSpan = 1.08f;   ///< Half the span of a wing that may overhang the roof.
 constexpr float kNarrowSpan = 0.8f;  ///< And of one whose ends stand on it.
 constexpr float kDeckGap = 0.13f;
-constexpr float kFoot = -0.18f;  ///< Supports reach this far into the roof, so that they also meet one that slopes away.
+constexpr float kFoot =
+    -0.18f;  ///< Supports reach this far into the roof, so that they also meet one that slopes away.
 
 /// Where the blade is, as (z, y), at a share of its half span.
 Vec2 BladeAt(const SpoilerDesign& design, float share) {
@@ -43,7 +44,7 @@ void AddBlade(MeshBuilder& mesh, const SpoilerDesign& design, float span, int de
             section[0] = {place.x + 0.42f, -0.01f};
             section[1] = Lerp(section[0], section[2], 0.6f) - Vec2(0, 0.02f);
             section[5] = {place.x - 0.08f, -0.01f};
-section.insert(section.end(), {{section[5].x, kFoot}, {section[0].x, kFoot}});
+            section.insert(section.end(), {{section[5].x, kFoot}, {section[0].x, kFoot}});
         }
         sections.push_back(Section(section, Axis::X, share * span));
     }

@@ -21,7 +21,8 @@ void AddWindow(TruckBodywork& truck, Patcher patch, const Outline& shape) {
     const float rounding = truck.design.family == Family::Vintage ? 0.17f : 0.08f;
     const auto [low, high] = std::ranges::minmax(shape, {}, [](const Vec2& point) { return point.y; });
     (truck.at.cab.*patch)(truck.Matte(kShadow), Rounded(shape, rounding, 2), kSealLift);
-    truck.mesh.Use(truck.model.glassMaterial).Gradient(kWhite.Shaded(0.3f), low.y, kWhite, high.y); (truck.at.cab.*patch)(truck.mesh, Rounded(Inset(shape, 0.035f), rounding - 0.02f, 2), kGlassLift);
+    truck.mesh.Use(truck.model.glassMaterial).Gradient(kWhite.Shaded(0.3f), low.y, kWhite, high.y);
+    (truck.at.cab.*patch)(truck.mesh, Rounded(Inset(shape, 0.035f), rounding - 0.02f, 2), kGlassLift);
 }
 
 void AddWindscreen(TruckBodywork& truck) {
@@ -48,12 +49,15 @@ void AddSideAndBackWindows(TruckBodywork& truck) {
                {back, top}});
 
     const float bunk = at.doorBack - at.cabBack;
-    if (bunk > 0.7f) { AddWindow(truck, &Hull::PatchSides, Rectangle({at.cabBack + 0.18f, at.belt + 0.16f}, {at.doorBack - 0.22f, top - 0.06f}));
+    if (bunk > 0.7f) {
+        AddWindow(truck, &Hull::PatchSides,
+                  Rectangle({at.cabBack + 0.18f, at.belt + 0.16f}, {at.doorBack - 0.22f, top - 0.06f}));
     }
     if (truck.design.sleeper < 0.3f) {
         AddWindow(truck, &Hull::PatchBack, Rectangle({-0.62f, at.belt + 0.12f}, {0.62f, top - 0.04f}));
     }
-    if (truck.design.roof == TruckDesign::Roof::High && truck.design.family != Family::SquareBonnet) { const float y = at.windowTop + 0.3f;
+    if (truck.design.roof == TruckDesign::Roof::High && truck.design.family != Family::SquareBonnet) {
+        const float y = at.windowTop + 0.3f;
         const float front = std::min(at.cab.SideStartAt(y + 0.26f), at.cabBack + 1.25f) - 0.1f;
         AddWindow(truck, &Hull::PatchSides,
                   {{at.cabBack + 0.35f, y}, {front + 0.12f, y}, {front, y + 0.26f}, {at.cabBack + 0.35f, y + 0.26f}});
@@ -196,10 +200,15 @@ void AddBackWall(TruckBodywork& truck) {
     const float railX = at.halfWidth - 0.2f;
     const float wall = at.cabBack;
     truck.Metal(kAluminium).Mirrored([&] {
-        mesh.Tube({{railX, low, wall}, {railX, low + 0.05f, wall - 0.07f}, {railX, at.belt, wall - 0.07f}, {railX, at.belt + 0.05f, wall}}, 0.018f, 4);
+        mesh.Tube({{railX, low, wall},
+                   {railX, low + 0.05f, wall - 0.07f},
+                   {railX, at.belt, wall - 0.07f},
+                   {railX, at.belt + 0.05f, wall}},
+                  0.018f, 4);
     });
     truck.Matte(kPlastic).Box({0, eaves + 0.09f, wall - 0.01f}, {0.5f, 0.11f, 0.07f}, 0.015f);
-    truck.LampPair(Lamp::Reverse, RoundedRectangle({0.19f, 0.065f}, 0.015f, 1), {0.115f, eaves + 0.09f, wall - 0.055f}, 180, 0.02f);
+    truck.LampPair(Lamp::Reverse, RoundedRectangle({0.19f, 0.065f}, 0.015f, 1), {0.115f, eaves + 0.09f, wall - 0.055f},
+                   180, 0.02f);
 
     if (truck.design.roof == TruckDesign::Roof::Low || truck.design.family == Family::SquareBonnet) return;
     // Collars that close part of the gap to the trailer.

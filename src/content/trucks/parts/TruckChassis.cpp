@@ -127,9 +127,10 @@ void AddSkirt(TruckBodywork& truck, float front, float back) {
 void AddMidriff(TruckBodywork& truck) {
     const Vec2 span = truck.at.Midriff();
     const bool skirts = truck.design.trim.skirts;
-const float steps = skirts || truck.at.IsCabOver() ? 0 : 0.85f;
-const float back = skirts ? span.y : std::max(span.y, span.x - steps - 1.8f);
-truck.mesh.Mirrored([&] { if (skirts) return AddSkirt(truck, span.x, back);
+    const float steps = skirts || truck.at.IsCabOver() ? 0 : 0.85f;
+    const float back = skirts ? span.y : std::max(span.y, span.x - steps - 1.8f);
+    truck.mesh.Mirrored([&] {
+        if (skirts) return AddSkirt(truck, span.x, back);
         if (steps > 0) AddStepBox(truck, span.x, span.x - steps + 0.08f);
         AddTank(truck, span.x - steps, back);
     });

@@ -1,7 +1,6 @@
-#include "game/menus/customization/CustomizationsGetter.h"
-
 #include "engine/scene/Resources.h"
 #include "engine/ui/text/WorldText.h"
+#include "game/menus/customization/CustomizationsGetter.h"
 #include "game/profile/SaveManager.h"
 #include "tests/support/EngineTest.h"
 

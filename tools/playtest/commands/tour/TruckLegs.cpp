@@ -67,9 +67,9 @@ const TourLeg kRange("truck-range", [](Tour& tour) {
         const TruckModel truck = BuildCatalogueTruck(apron.NewSubject(), id);
         apron.Shoot(fmt::format("truck-{:02}-front", id), 40);
         apron.Shoot(fmt::format("truck-{:02}-back", id), 138, 14, 16);
-apron.ShootFrom(fmt::format("truck-{:02}-cab", id), truck.driverEye, truck.driverEye + Vec3(0, -0.1f, 1), 60);
-truck.spoilerMount->GetTransform().Children().at(id)->Owner().SetActive(true);
-apron.Shoot(fmt::format("truck-{:02}-spoiler", id), 70, 12, 8, truck.spoilerMount->GetTransform().Position());
+        apron.ShootFrom(fmt::format("truck-{:02}-cab", id), truck.driverEye, truck.driverEye + Vec3(0, -0.1f, 1), 60);
+        truck.spoilerMount->GetTransform().Children().at(id)->Owner().SetActive(true);
+        apron.Shoot(fmt::format("truck-{:02}-spoiler", id), 70, 12, 8, truck.spoilerMount->GetTransform().Position());
     }
 });
 
@@ -82,7 +82,7 @@ const TourLeg kWalkround("truck-walkround", [](Tour& tour) {
         }
     };
     walkRound("day");
-    
+
     SceneLighting::Current().sky = SkyMaterial::Night();
     SwitchOn(truck.lamps);
     walkRound("night");
