@@ -65,7 +65,7 @@ TEST_F(UiGalleryTest, EveryViewComesAndGoesByItsButtons) {
 }
 
 TEST_F(UiGalleryTest, ControlsAreLargeEnoughAndOnScreensOfEveryShape) {
-    for (const glm::ivec2 size : {glm::ivec2(1024, 768), {1280, 720}, {2560, 1080}}) {
+    for (const glm::ivec2& size : {glm::ivec2(1024, 768), {1280, 720}, {2560, 1080}}) {
         Screen::SetSize(size);
         for (const char* page : {"CONTROLS", "DIALOGS"}) {
             player.Click(page);
@@ -82,7 +82,7 @@ TEST_F(UiGalleryTest, ControlsAreLargeEnoughAndOnScreensOfEveryShape) {
 TEST_F(UiGalleryPictureTest, ABusyScreenTakesFewDrawCalls) {
     player.Wait(2);
     Picture();
-    EXPECT_LE(Renderer::Stats().drawCalls, 16);
+    EXPECT_LE(Renderer::Statistics().draws, 16);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/graphics/GlowModifier.h"
 #include "game/graphics/MaterialIconProcessor.h"
