@@ -1,6 +1,6 @@
 #pragma once
 
-// All that a screen's builder needs. content/screens/UiGallery.cpp uses every piece.
+// All that a screen's builder needs. content/screens/UiGallery.cpp shows it at work.
 //
 //     void BuildGameOver(GameOverUI& view) {
 //         Backdrop(view);

@@ -1,5 +1,4 @@
 #include "content/theme/Kit.h"
-
 #include "engine/audio/AudioSource.h"
 #include "tests/support/UiTest.h"
 

@@ -1,8 +1,7 @@
-#include "game/graphics/MaterialIcons.h"
-
 #include <set>
 
 #include "game/graphics/MaterialIconProcessor.h"
+#include "game/graphics/MaterialIcons.h"
 #include "tests/support/UiTest.h"
 
 using namespace Engine;

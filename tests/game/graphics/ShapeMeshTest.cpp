@@ -61,8 +61,10 @@ TEST_F(ShapeMeshTest, EachGradientColoursItsOwnVertices) {
     shape.gradientAngle = 90;
     shape.radialMode = RadialMode::CircleCover;
     shape.gradientQuality = 1;  // Raised to 2.
-    for (const auto& [type, expected] : {std::pair{GradientType::None, "rrrr"}, {GradientType::Vertical, "brrb"},
-                                         {GradientType::Horizontal, "rrbb"}, {GradientType::Gradient, "bbb---rrr"},
+    for (const auto& [type, expected] : {std::pair{GradientType::None, "rrrr"},
+                                         {GradientType::Vertical, "brrb"},
+                                         {GradientType::Horizontal, "rrbb"},
+                                         {GradientType::Gradient, "bbb---rrr"},
                                          {GradientType::Radial, "b-bbrbb-b"}}) {
         shape.gradientType = type;
         EXPECT_EQ(Colours(), expected);

@@ -62,8 +62,13 @@ TEST_F(ShapeShadersTest, AFrameIsHollowAndLiesWhereItIsPlaced) {
          {std::pair{FramePlacement::Inside, 90}, {FramePlacement::Center, 95}, {FramePlacement::Outside, 100}}) {
         shape.framePlacement = placement;
         Draw();
-        for (const auto& [x, wanted] : {std::pair{-start, kBlack}, {-4, kBlack}, {-1, kGreen}, {0, kRed}, {9, kRed},
-                                        {12, kGreen}, {13, kBlack}}) {
+        for (const auto& [x, wanted] : {std::pair{-start, kBlack},
+                                        {-4, kBlack},
+                                        {-1, kGreen},
+                                        {0, kRed},
+                                        {9, kRed},
+                                        {12, kGreen},
+                                        {13, kBlack}}) {
             EXPECT_THAT(At(start + x, 0), Looks(wanted)) << start << " + " << x;
         }
     }
@@ -133,7 +138,8 @@ TEST_F(ShapeShadersTest, AnIconTagDrawsItsGlyph) {
     text.SetText("<icon=plus_thick>");
     text.Owner().AddComponent<MaterialIconProcessor>().SetTextComponent(&text);
     Draw();
-    for (const auto& [x, y] : {std::pair{0, 0}, {24, 0}, {-24, 0}, {0, 24}, {0, -24}}) EXPECT_THAT(At(x, y), Looks(kWhite));
+    for (const auto& [x, y] : {std::pair{0, 0}, {24, 0}, {-24, 0}, {0, 24}, {0, -24}})
+        EXPECT_THAT(At(x, y), Looks(kWhite));
     for (const auto& [x, y] : {std::pair{24, 24}, {-24, -24}, {60, 0}}) EXPECT_THAT(At(x, y), Looks(kRed));
 }
 
