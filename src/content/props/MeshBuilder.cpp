@@ -311,7 +311,8 @@ MeshBuilder& MeshBuilder::Polygon(const Points& corners, const Vec3& facing) {
     return Add(solid);
 }
 
-MeshBuilder& MeshBuilder::Quad(const Vec3& centre, const Vec2& size, const Vec3& facing) {
+MeshBuilder& MeshBuilder::Quad(const Vec3& centre, const Vec2& size, const Vec3& facing, const Vec2& uvScale,
+                               const Vec2& uvOffset) {
     const Vec2 half = size / 2.0f;
     const std::size_t first = vertices.size();
     At(centre, Along(-facing), [&] {
@@ -319,7 +320,7 @@ MeshBuilder& MeshBuilder::Quad(const Vec3& centre, const Vec2& size, const Vec3&
     });
     // A face's vertices come in the order of its corners: clockwise from the bottom left.
     const std::array<Vec2, 4> corners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
-    for (std::size_t i = first; i < vertices.size(); ++i) vertices[i].uv = corners[i - first];
+    for (std::size_t i = first; i < vertices.size(); ++i) vertices[i].uv = corners[i - first] * uvScale + uvOffset;
     return *this;
 }
 

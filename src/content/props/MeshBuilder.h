@@ -96,7 +96,8 @@ public:
     /// One flat face, seen from the side that `facing` points to.
     MeshBuilder& Polygon(const Points& corners, const Engine::Vec3& facing);
     /// A rectangle that shows a whole texture, upright as seen from `facing`; lying flat, its top is towards +Z.
-    MeshBuilder& Quad(const Engine::Vec3& centre, const Engine::Vec2& size, const Engine::Vec3& facing);
+    MeshBuilder& Quad(const Engine::Vec3& centre, const Engine::Vec2& size, const Engine::Vec3& facing,
+                      const Engine::Vec2& uvScale = Engine::Vec2(1), const Engine::Vec2& uvOffset = {});
 
     /// Everything so far, with a slot for each material in the order of their first use.
     std::shared_ptr<Engine::Mesh> Build() const;

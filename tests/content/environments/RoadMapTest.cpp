@@ -1,5 +1,5 @@
 #include "content/environments/Environments.h"
-#include "support/EngineTest.h"
+#include "tests/support/EngineTest.h"
 
 using namespace Engine;
 
