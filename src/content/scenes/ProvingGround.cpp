@@ -211,10 +211,10 @@ void AddTrailer(SceneObject& root) {
 
 void AddSwitches(Box screen) {
     auto row = Row(screen).At(Align::Top);
-    HudButton<Toggle>(row, "LIGHTS", "car-light-dimmed")->onValueChanged.Wire([](bool on) {
+    HudButton<Toggle>(row, "LIGHTS", "car_light_dimmed")->onValueChanged.Wire([](bool on) {
         GameEventSystem::TriggerHeadlightsToggled(on);
     });
-    HudButton<Toggle>(row, "HAZARD", "hazard-lights")->onValueChanged.Wire(GameEventSystem::TriggerIndicatorDouble);
+    HudButton<Toggle>(row, "HAZARD", "hazard_lights")->onValueChanged.Wire(GameEventSystem::TriggerIndicatorDouble);
     HudButton<Toggle>(row, "WIPERS", "wiper")->onValueChanged.Wire([](bool on) {
         GameEventSystem::TriggerWiperToggled(on);
     });
@@ -222,7 +222,7 @@ void AddSwitches(Box screen) {
     HudButton(row, "BOOST", "fire")->onClick.Wire(GameEventSystem::TriggerNOSUseRequested);
     HudButton(row, "REPAIR", "wrench")->onClick.Wire(GameEventSystem::TriggerVehicleRepaired);
     HudButton(row, "RESET", "restore")->onClick.Wire(GameEventSystem::TriggerPlayerResetRequested);
-    HudButton<Toggle>(row, "NIGHT", "weather-night")->onValueChanged.Wire([](bool on) {
+    HudButton<Toggle>(row, "NIGHT", "weather_night")->onValueChanged.Wire([](bool on) {
         SceneLighting::Current().sky = on ? SkyMaterial::Night() : SkyMaterial::Day();
     });
 
@@ -231,7 +231,7 @@ void AddSwitches(Box screen) {
          {MobileLayout::TouchButtons, MobileLayout::Tilt, MobileLayout::SteeringWheel, MobileLayout::Joystick}) {
         layouts.emplace_back(DrivingLayout(screen, layout).Owner())->SetActive(layout == MobileLayout::TouchButtons);
     }
-    HudButton(row, "LAYOUT", "gamepad-variant")->onClick.Wire([layouts, shown = std::size_t{0}]() mutable {
+    HudButton(row, "LAYOUT", "gamepad_variant")->onClick.Wire([layouts, shown = std::size_t{0}]() mutable {
         layouts[shown]->SetActive(false);
         shown = (shown + 1) % layouts.size();
         layouts[shown]->SetActive(true);

@@ -52,8 +52,8 @@ void Pedals(Box parent) {
 
 void Arrows(Box parent) {
     constexpr float kSize = 184;
-    Holding(HudButton(parent, "STEER LEFT", "arrow-left-bold", kSize), Action::SteerLeft).At(Align::BottomLeft);
-    Holding(HudButton(parent, "STEER RIGHT", "arrow-right-bold", kSize), Action::SteerRight)
+    Holding(HudButton(parent, "STEER LEFT", "arrow_left_bold", kSize), Action::SteerLeft).At(Align::BottomLeft);
+    Holding(HudButton(parent, "STEER RIGHT", "arrow_right_bold", kSize), Action::SteerRight)
         .At(Align::BottomLeft, {kMargin + kSize + 24, kMargin});
 }
 
@@ -85,10 +85,10 @@ void SteeringWheel(Box parent) {
 void Joystick(Box parent) {
     auto control = Dial<JoystickControl>(parent, "JOYSTICK");
     Frame(control, kWhite.WithAlpha(0.35f), 3, Theme::kRound);
-    Icon(control, "chevron-up", 56, Theme::kGood).At(Align::Top, {0, 8});
-    Icon(control, "chevron-down", 56, Theme::kBad).At(Align::Bottom, {0, 8});
-    Icon(control, "chevron-left", 56).At(Align::Left, {8, 0});
-    Icon(control, "chevron-right", 56).At(Align::Right, {8, 0});
+    Icon(control, "chevron_up", 56, Theme::kGood).At(Align::Top, {0, 8});
+    Icon(control, "chevron_down", 56, Theme::kBad).At(Align::Bottom, {0, 8});
+    Icon(control, "chevron_left", 56).At(Align::Left, {8, 0});
+    Icon(control, "chevron_right", 56).At(Align::Right, {8, 0});
     auto knob = Plate(control, Theme::kLine, Theme::kRound).Size(136, 136).At(Align::Centre, {0, 0});
     Frame(knob, Theme::kAccent, 5, Theme::kRound);
     control->knob = knob.GetRect();
@@ -99,7 +99,7 @@ void TiltHint(Box parent) {
     auto hint = HudPanel(parent, "TILT").At(Align::BottomLeft);
     auto holder = Area(hint, "Indicator").Size(72, 72);
     auto phone = Icon(holder, "steering", 64, Theme::kAccent).At(Align::Centre, {0, 0});
-    Label(hint, Input::Tilt() ? "TILT TO STEER" : "STEER WITH <icon=arrow-left-bold> <icon=arrow-right-bold>");
+    Label(hint, Input::Tilt() ? "TILT TO STEER" : "STEER WITH <icon=arrow_left_bold> <icon=arrow_right_bold>");
     hint.Owner().AddComponent<TiltControl>().indicator = phone;
 }
 
@@ -164,7 +164,7 @@ void ViewButtons(Box parent) {
     glass->texture = MirrorPicture();
     glass->SetUvRect({{1, 0}, {0, 1}});
 
-    auto mirror = HudButton<Toggle>(parent, "MIRROR", "mirror-rectangle");
+    auto mirror = HudButton<Toggle>(parent, "MIRROR", "mirror_rectangle");
     mirror.At(Align::BottomRight, {kFromRight + Theme::kTouchSize + kGap, kAboveThrottle});
     mirror->onValueChanged.Wire([picture = Ref<SceneObject>(frame.Owner())](bool on) {
         RearViewCameraController* cameras = RearViewCameraController::instance;
@@ -186,7 +186,7 @@ Widget<RectTransform> DrivingLayout(Box parent, MobileLayout layout) {
         case MobileLayout::Joystick: Joystick(touch); break;
     }
     Pedals(touch);
-    Holding(HudButton(touch, "HANDBRAKE", "car-brake-parking"), Action::Handbrake)
+    Holding(HudButton(touch, "HANDBRAKE", "car_brake_parking"), Action::Handbrake)
         .At(Align::BottomRight, {kBrakeFromRight + 52, kMargin + kBrakeSize.y + kGap});
 
     auto& choice = area.Owner().AddComponent<ControllerTypeSwitch>();

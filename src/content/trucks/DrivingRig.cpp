@@ -58,8 +58,8 @@ Camera& AddMainCamera(SceneObject& root) {
 void AddMirror(SceneObject& root) {
     SceneObject& mirror = root.AddChild("Mirror");
     auto& attach = mirror.AddComponent<AutoAttachToPlayerVehicle>();
-    attach.localPositionOffset = {-1.9f, 2.7f, 1.6f};
-    attach.localRotationOffset = {12, 188, 0};
+    attach.localPositionOffset = {-1.55f, 2.7f, 2.4f};
+    attach.localRotationOffset = {10, 190, 0};
     auto& camera = mirror.AddComponent<Camera>();
     camera.targetTexture = MirrorPicture();
     camera.layers = Layers::kMainView;
@@ -112,10 +112,10 @@ void AddGuideRibbon(SceneObject& parent) {
     object.layer = Layers::kHiddenFromMinimap;
     object.AddComponent<AutoAttachToPlayerVehicle>();
     auto& ribbon = object.AddComponent<DirectionGuidingLineRenderer>();
-    ribbon.lineLength = 13;
+    ribbon.lineLength = 17;
     ribbon.segments = 16;
     ribbon.baseWidth = 2.4f;
-    ribbon.maxSideOffset = 7;
+    ribbon.maxSideOffset = 10;
     ribbon.Rotation = Euler(0, 180, 0);
     const auto rails = Texture::Painted(64, 32, [](Vec2 uv) {
         const float edge = glm::smoothstep(0.8f, 0.88f, std::abs(uv.x * 2 - 1));

@@ -43,8 +43,8 @@ ParticleSettings SmokeOf(const Color& color, float size) {
     return {.rate = 14,
             .box = Vec3{size / 2},
             .spread = 22,
-            .lifetime = {1.4f, 2.2f},
-            .speed = {1.6f, 2.6f},
+            .lifetime = {1.6f, 2.4f},
+            .speed = {2.2f, 3.2f},
             .acceleration = {0.4f, 0.5f, 0},
             .size = {size * 0.8f, size * 1.2f},
             .growth = 3.2f,
@@ -81,7 +81,7 @@ std::shared_ptr<Material> MakeShadeMaterial() {
 }  // namespace
 
 SceneObject& Smoke(SceneObject& parent, const Vec3& position) {
-    SceneObject& smoke = Rising(parent, "Smoke", position, SmokeOf(Color::Hex(0x55585C, 0.7f), 0.9f)).Owner();
+    SceneObject& smoke = Rising(parent, "Smoke", position, SmokeOf(Color::Hex(0x2E3033, 0.9f), 1.1f)).Owner();
     smoke.SetActive(false);
     return smoke;
 }
@@ -92,8 +92,8 @@ SceneObject& Flame(SceneObject& parent, const Vec3& position) {
                                     .spread = 10,
                                     .worldSpace = false,
                                     .lifetime = {0.4f, 0.75f},
-                                    .speed = {1.8f, 3.4f},
-                                    .size = {0.8f, 1.2f},
+                                    .speed = {2.2f, 4.2f},
+                                    .size = {1.1f, 1.6f},
                                     .growth = 0.35f,
                                     .spin = 120,
                                     .startColor = kFireCore,
@@ -168,15 +168,15 @@ MeshRenderer& GroundShade(SceneObject& root, const ModelBox& bounds) {
 
 ParticleSystem& BoostFlame(SceneObject& parent) {
     return ParticleSystem::Add(parent.AddChild("Boost flame"), {.playOnEnable = false,
-                                                                .rate = 110,
+                                                                .rate = 220,
                                                                 .spread = 5,
                                                                 .worldSpace = false,
-                                                                .lifetime = {0.2f, 0.32f},
-                                                                .speed = {-15, -11},
+                                                                .lifetime = {0.16f, 0.24f},
+                                                                .speed = {-13, -9},
                                                                 .size = {0.7f, 1},
                                                                 .growth = 0.3f,
-                                                                .startColor = Color::Hex(0x58B8FF),
-                                                                .endColor = Color::Hex(0xFF7A1E, 0.2f),
+                                                                .startColor = Color::Hex(0x2F7BFF, 0.7f),
+                                                                .endColor = Color::Hex(0xFF6A10, 0.5f),
                                                                 .additive = true});
 }
 
@@ -189,7 +189,7 @@ ParticleSystem& SpeedLines(SceneObject& parent) {
                                 .worldSpace = false,
                                 .lifetime = {0.28f, 0.3f},
                                 .speed = {40, 48},
-                                .size = {0.04f, 0.07f},
+                                .size = {0.07f, 0.11f},
                                 .stretch = 0.06f,
                                 .startColor = kWhite.WithAlpha(0.5f),
                                 .endColor = kWhite.WithAlpha(0.3f),

@@ -12,8 +12,9 @@ constexpr float kAnchorHeight = 4.4f;  // Walls are sought from just above the r
 constexpr float kWallClearance = 0.45f;
 constexpr float kTeleportDistance = 25;  // A vehicle that moves this far in one frame was placed, not driven.
 constexpr float kGlideSeconds = 1;
-constexpr float kHeightPerTrailerMetre = 0.36f;
-constexpr float kReverseExtraDistance = 5;
+constexpr float kDistancePerTrailerMetre = 0.3f;
+constexpr float kHeightPerTrailerMetre = 0.45f;
+constexpr float kReverseExtraDistance = 4;
 constexpr float kReverseExtraHeight = 5.5f;
 constexpr float kDragDegrees = 220;  // For a drag as long as the screen is high.
 constexpr float kLookHoldSeconds = 1.2f;
@@ -109,7 +110,8 @@ void ChaseCamera::PoseBehind(bool snap) {
     const float reversing = glm::smoothstep(0.0f, 1.0f, eased.reversing);
     const float rigLength = subject.tailLength + eased.trailerLength;
     const float pivotBack = Lerp(eased.trailerLength * 0.35f, rigLength * 0.85f, reversing);
-    const float back = rigLength - pivotBack + eased.framing.distance + kReverseExtraDistance * reversing;
+    const float extraDistance = Lerp(kDistancePerTrailerMetre * eased.trailerLength, kReverseExtraDistance, reversing);
+    const float back = rigLength - pivotBack + eased.framing.distance + extraDistance;
     const float up = eased.framing.height + kHeightPerTrailerMetre * eased.trailerLength * (1 - reversing * 0.5f) +
                      kReverseExtraHeight * reversing;
 

@@ -7,9 +7,9 @@ namespace Engine {
 
 /// Where a chase camera sits in its third-person view.
 struct ChaseFraming {
-    float distance = 8;    ///< Metres behind the tail of the vehicle or of its trailer.
-    float height = 4;      ///< Metres above the point that it looks at.
-    float pitchAngle = 9;  ///< Degrees by which it then looks up, to show more of the road ahead.
+    float distance = 9;    ///< Metres behind the tail of the vehicle or of its trailer.
+    float height = 4.2f;   ///< Metres above the point that it looks at.
+    float pitchAngle = 5;  ///< Degrees by which it then looks up, to show more of the road ahead.
     float yawAngle = 0;    ///< Degrees round the vehicle, clockwise from straight behind.
 };
 

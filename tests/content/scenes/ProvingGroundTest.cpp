@@ -7,6 +7,7 @@
 #include "engine/vehicle/PlayerVehicles.h"
 #include "engine/vehicle/Trailer.h"
 #include "engine/vehicle/VehicleLamps.h"
+#include "game/catalogue/VehicleDatabase.h"
 #include "game/events/GameEventSystem.h"
 #include "game/profile/SaveManager.h"
 #include "game/vehicles/StopPlayer.h"
@@ -105,6 +106,23 @@ TEST_F(ProvingGroundTest, ATrailerCouplesFollowsFreezesThawsAndUncouplesWithNoJu
     EXPECT_LT(glm::length(trailer.Body().Velocity()), 0.05f);
     EXPECT_LT(Angle(trailer.GetTransform().Up(), kUp), 1);
     EXPECT_EQ(VehicleDamageController::Instance()->hitCounter, 0);
+}
+
+TEST_F(ProvingGroundTest, EveryTruckStandsLevelAndTowsThroughAHardTurn) {
+    const auto count = static_cast<int>(VehicleDatabase::Instance()->allVehicles.size());
+    for (int id = 0; id < count; ++id) {
+        SCOPED_TRACE(id);
+        SaveManager::Data().selectedVehicleIndex = id;
+        Enter();
+        EXPECT_LT(Angle(Truck().GetTransform().Up(), kUp), 0.5f);
+        EXPECT_LT(glm::length(Where()), 0.05f);
+
+        const Trailer& trailer = BackUnderTheTrailer();
+        ASSERT_TRUE(HoldUntil(Key::Up, [] { return Truck().Speed() > 45; }));
+        EXPECT_TRUE(HoldUntil(Key::Right, [] { return YawOf(Truck().GetTransform().Forward()) > 60; }));
+        EXPECT_LT(Angle(trailer.GetTransform().Up(), kUp), 10);
+        EXPECT_EQ(VehicleDamageController::Instance()->hitCounter, 0);
+    }
 }
 
 TEST_F(ProvingGroundTest, WaterPutsTruckAndTrailerBackOnTheRoad) {

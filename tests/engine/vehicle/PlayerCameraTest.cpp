@@ -83,7 +83,7 @@ TEST_F(PlayerCameraTest, TakesAConfigurationAfterItsDelayAndLetsGoOfARemovedTarg
     config.tpsDistance = 20;
     config.ApplyAfter(0.5f);
     RunFor(0.4f);
-    EXPECT_GT(Eye().z, -12);
+    EXPECT_GT(Eye().z, -13);
     RunFor(2);
     EXPECT_NEAR(Eye().z, -23, 0.5f);
 

@@ -71,8 +71,6 @@ void Stunts(Tour& tour) {
 
     Truck().GetTransform().SetPositionAndRotation(ProvingGround::kPond - kForward * 60.0f, {});
     player.WaitUntil("the water", [] { return Truck().Body().isKinematic; });
-    Input::FeedKey(Key::Up, false);
-    player.Wait(0.1f);
     tour.Shoot("driving-water");
 }
 
