@@ -7,11 +7,26 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
 namespace Engine {
 namespace {
+
+/// Where there is no sound card, the drivers fill the terminal with complaints about each one that they tried.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (terminal >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (terminal >= 0) dup2(terminal, STDERR_FILENO);
+    for (const int descriptor : {terminal, nowhere}) {
+        if (descriptor >= 0) close(descriptor);
+    }
+    return device;
+}
 
 /// Runs on a worker thread, since even copying a piece of music would cost a frame.
 ALuint MakeBuffer(const AudioClip* clip) {
@@ -44,7 +59,7 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(Kind kind) {
     const bool loopback = kind == Kind::Loopback;
 
     auto opened = std::make_unique<Handles>();
-    opened->device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    opened->device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDefaultDeviceQuietly());
     if (!opened->device) return nullptr;
     opened->context.reset(alcCreateContext(opened->device.get(), loopback ? kLoopbackFormat.data() : nullptr));
     if (!opened->context || !alcMakeContextCurrent(opened->context.get())) return nullptr;
