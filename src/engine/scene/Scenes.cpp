@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Service.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 namespace Engine::Scenes {
@@ -25,6 +26,7 @@ struct State {
     std::vector<std::function<void()>> startupHooks;
     std::vector<Request> requests;
     std::vector<std::unique_ptr<Scene>> scenes;
+    float loadTime = 0;
 };
 
 template <class Field, class Key>
@@ -43,6 +45,7 @@ void UnloadAll(World& world, State& state) {
     world.DestroyNow(roots);
     world.FinishFrame();
     state.scenes.clear();
+    state.loadTime = Time::Now();
 }
 
 void Carry(const Request& request) {
@@ -55,7 +58,10 @@ void Carry(const Request& request) {
     scene->name = request.recipe.name;
     scene->buildIndex = request.recipe.buildIndex;
     Scene* previous = std::exchange(world.receivingScene, scene);
-    Guarded("the scene " + scene->name, [&] { world.Build(request.recipe.builder); });
+    Guarded("the scene " + scene->name, [&] {
+        world.Build(request.recipe.builder);
+        scene->isBuilt = true;
+    });
     if (request.mode == LoadMode::Additive) world.receivingScene = previous;
 
     *request.done = true;
@@ -103,6 +109,10 @@ std::vector<Scene*> Loaded() {
     std::vector<Scene*> scenes;
     for (const auto& scene : Service<State>().scenes) scenes.push_back(scene.get());
     return scenes;
+}
+
+float SecondsSinceLoad() {
+    return Time::Now() - Service<State>().loadTime;
 }
 
 Scene& Active() {

@@ -17,6 +17,7 @@ struct Scene : Object {
 
     std::string name;
     int buildIndex = kNoIndex;
+    bool isBuilt = false;  ///< Stays false when its builder throws.
 };
 
 enum class LoadMode { Single, Additive };
@@ -59,6 +60,8 @@ void FinishLoads();
 /// The loaded scene of that name, if any.
 Scene* Find(std::string_view name);
 std::vector<Scene*> Loaded();
+/// Game time since a scene was last loaded alone.
+float SecondsSinceLoad();
 
 /// The scene that receives new objects and supplies the lighting: the last one loaded alone, unless another is set.
 Scene& Active();

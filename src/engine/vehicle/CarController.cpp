@@ -134,7 +134,7 @@ void CarController::MeasureAxles() {
 
 void CarController::OnPhysicsStep() {
     std::erase(wheels, nullptr);
-    const VehicleInput wish = canControl ? input : VehicleInput{.handbrake = 1};
+    const VehicleInput wish = canControl ? input : uncontrolledInput;
     input.gearUp = input.gearDown = input.selectDrive = input.selectReverse = false;
     const float speed = RoadSpeed();
 

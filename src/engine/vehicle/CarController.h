@@ -37,8 +37,9 @@ public:
     Vec3 hitchPoint{0, 1.2f, -1.6f};  ///< Where a trailer's kingpin sits, in the vehicle's space.
 
     VehicleInput input;
-    /// While false, `input` is ignored and the vehicle brakes to a stop.
+    /// While false, `input` is ignored and the vehicle follows `uncontrolledInput`, which brakes it to a stop.
     bool canControl = true;
+    VehicleInput uncontrolledInput{.handbrake = 1};
     float fuel = 150;  ///< The engine dies when it runs out.
     bool headlightsOn = false;
     IndicatorState indicators = IndicatorState::Off;

@@ -8,11 +8,18 @@ using namespace Engine;
 
 namespace Vrell {
 
+bool OnPlayerTriggerEvent::HoldsPlayer() const {
+    return std::ranges::any_of(playerColliders, &Ref<Collider>::Get);
+}
+
 void OnPlayerTriggerEvent::OnColliderEntered(Collider& other) {
-    if (ShouldInvoke && IsPlayer(other.Owner())) onEnterTrigger.Raise();
+    if (!IsPlayer(other.Owner())) return;
+    playerColliders.emplace_back(other);
+    if (ShouldInvoke) onEnterTrigger.Raise();
 }
 
 void OnPlayerTriggerEvent::OnColliderExited(Collider& other) {
+    std::erase(playerColliders, &other);
     if (ShouldInvoke && IsPlayer(other.Owner())) onExitTrigger.Raise();
 }
 

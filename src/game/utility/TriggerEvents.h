@@ -14,9 +14,16 @@ public:
     Engine::Signal<> onExitTrigger;
     bool ShouldInvoke = false;
 
+    /// Whether any of the vehicle is inside, whatever `ShouldInvoke` has been.
+    bool HoldsPlayer() const;
+
 protected:
     void OnColliderEntered(Engine::Collider& other) override;
     void OnColliderExited(Engine::Collider& other) override;
+    void OnDisable() override { playerColliders.clear(); }
+
+private:
+    std::vector<Engine::Ref<Engine::Collider>> playerColliders;
 };
 
 /// Watches this trigger for everything but the player.
