@@ -10,6 +10,7 @@
 #include "game/catalogue/VehicleDatabase.h"
 #include "game/events/GameEventSystem.h"
 #include "game/profile/SaveManager.h"
+#include "game/rules/ParkingHitDetector.h"
 #include "game/utility/Layers.h"
 #include "game/vehicles/DrivingAids.h"
 #include "game/vehicles/LightController.h"
@@ -147,6 +148,7 @@ void AddSounds(CarController& car) {
 }
 
 void AddDamage(SceneObject& root, const TruckModel& model) {
+    root.AddComponent<LevelArchitecture::ParkingHitDetector>();
     auto& damage = root.AddComponent<VehicleDamageVisuals>();
     damage.smokeMain = Effects::Smoke(root, model.smokeMount);
     damage.flameW1 = Effects::Flame(root, model.flameMounts[0]);

@@ -137,6 +137,34 @@ TEST_F(ProvingGroundTest, WaterPutsTruckAndTrailerBackOnTheRoad) {
     EXPECT_TRUE(HoldUntil(Key::Up, [&] { return trailer.GetTransform().Position().z > 10; }));
 }
 
+TEST_F(ProvingGroundTest, HitsWreckTheTruckAndARepairGivesItBack) {
+    const auto& visuals = Truck().Require<VehicleDamageVisuals>();
+    auto& damage = *VehicleDamageController::Instance();
+    damage.maxHits = 2;
+    const auto ram = [&](float x) {
+        PlaceAt(kWall + Vec3{x, 0, -8});
+        EXPECT_TRUE(HoldUntil(Key::Up, [&, before = damage.hitCounter] { return damage.hitCounter > before; }));
+        RunFor(3);
+    };
+    ram(-6.25f);
+    EXPECT_TRUE(visuals.smokeMain->IsActiveSelf());
+    EXPECT_FALSE(visuals.flameW1->IsActiveSelf());
+    ram(6.25f);
+    EXPECT_TRUE(visuals.flameW4->IsActiveSelf());
+    EXPECT_NE(FindByName("Explosion"), nullptr);
+    const auto backsAway = [] { return Truck().ForwardSpeed() < -5; };
+    EXPECT_FALSE(HoldUntil(Key::Down, backsAway, 3));
+
+    Click(Control("REPAIR"));
+    EXPECT_TRUE(HoldUntil(Key::Down, backsAway, 3));
+    EXPECT_FALSE(visuals.smokeMain->IsActiveSelf());
+    EXPECT_EQ(FindByName("Explosion"), nullptr);
+
+    damage.hitCount();
+    Enter();
+    EXPECT_EQ(VehicleDamageController::Instance()->hitCounter, 0) << "no hit outlives its scene";
+}
+
 TEST_F(ProvingGroundTest, KeyboardSteeringEasesInAndReturnsToCentre) {
     Input::FeedKey(Key::D, true);
     RunFor(0.1f);

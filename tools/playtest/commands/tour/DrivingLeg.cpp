@@ -80,7 +80,9 @@ void Damage(Tour& tour) {
     while (damage.hitCounter < damage.maxHits - 2) damage.hitCount();
     player.Wait(2);
     tour.Shoot("driving-burning");
-    while (damage.hitCounter < damage.maxHits) damage.hitCount();
+    damage.hitCount();
+    Input::FeedKey(Key::Up, true);
+    player.WaitUntil("the last hit", [&] { return damage.Health() == 0; });
     player.Wait(0.35f);
     tour.Shoot("driving-destroyed");
 }
