@@ -2,14 +2,22 @@
 
 #include "content/scenes/ProvingGround.h"
 #include "content/screens/Dialogs.h"
+#include "content/screens/Loading.h"
+#include "content/screens/Settings.h"
 #include "content/screens/UiGallery.h"
+#include "content/screens/hud/Hud.h"
 #include "content/trucks/TruckCatalogue.h"
+#include "game/menus/settings/SavedSettings.h"
 
 namespace Vrell::Content {
 
 void Install() {
+    SavedSettings::KeepApplied();
     TruckCatalogue::Register();
     RegisterDialogs();
+    RegisterLoadingView();
+    RegisterSettings();
+    RegisterHud();
     RegisterUiGallery();
     ProvingGround::Register();
 }

@@ -11,7 +11,6 @@
 #include "game/cameras/CameraOcclude.h"
 #include "game/cameras/GlobalCameraStack.h"
 #include "game/events/GameEventSystem.h"
-#include "game/profile/SaveManager.h"
 #include "game/utility/TriggerEvents.h"
 #include "game/vehicles/DirectionGuidingLineRenderer.h"
 #include "game/vehicles/DrivingAids.h"
@@ -85,9 +84,7 @@ DrivingRig BuildDrivingRig() {
     // Each level starts with an undamaged truck.
     root.AddChild("Damage").AddComponent<VehicleDamageController>().IsPersistent = false;
 
-    PlayerVehicles::ApplyGearChoice(SaveManager::Data().gearType);
     GameEventSystem::OnEngineToggled.Wire(&root, TurnIgnitionKey);
-    GameEventSystem::OnGearSelected.Wire(&root, PlayerVehicles::ApplyGearChoice);
     GameEventSystem::OnVehicleHit.Wire(&root, ShakeWithHit);
     Resources::Cached(OccludeWhenPointed::kTransparentMaterial, [] {
         return Material::Make({.color = kWhite.WithAlpha(0.25f), .blending = Blending::Transparent});

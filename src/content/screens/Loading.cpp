@@ -1,0 +1,82 @@
+#include "content/screens/Loading.h"
+
+#include <array>
+
+#include "content/screens/Interface.h"
+#include "content/theme/Kit.h"
+#include "engine/scene/Time.h"
+#include "game/views/loading/LoadingView.h"
+
+using namespace Engine;
+
+namespace Vrell::Content {
+
+namespace {
+
+constexpr std::array kTips{
+    "Swing wide before a corner: a trailer always cuts inside the cab's line.",
+    "To reverse a trailer, steer away from where you want it to go, then follow it round.",
+    "Creep into a bay at walking pace. Parking is judged by hits, never by the clock.",
+    "Stuck or on your side? The reset button puts you back on the road.",
+    "Fasten your seat belt and ease off before a check post, and it pays you instead of fining you.",
+    "The boost needs half a tank to fire, and refills by itself.",
+    "Brake before the bend, not in it. A loaded truck needs room to stop.",
+    "Lost track of the job? The checklist shows what is done and what is left.",
+};
+
+/// Nobody knows how long a load takes, so this shows only that the game is alive: lane marks that roll by.
+class RollingRoad : public UiComponent {
+public:
+    static constexpr float kPeriod = 80;
+
+protected:
+    void OnFrame() override {
+        constexpr float kSpeed = 320;
+        GetRect().SetAnchoredPosition({-std::fmod(Time::RealNow() * kSpeed, kPeriod), 0});
+    }
+};
+
+void Road(Box parent) {
+    constexpr int kMarks = 8;
+    auto window = Child<Mask>(parent, "Road").Size((kMarks - 1) * RollingRoad::kPeriod, 8);
+    auto marks = Child<RollingRoad>(window, "Marks").Size(0, 8).At(Align::Left, {0, 0});
+    for (int i = 0; i < kMarks; ++i) {
+        const float x = static_cast<float>(i) * RollingRoad::kPeriod;
+        Plate(marks, Theme::kAccent, Theme::kRound).Size(48, 8).At(Align::Left, {x, 0});
+    }
+}
+
+void BuildLoading(UI::LoadingView& view) {
+    view.isInstantView = true;
+    Wallpaper(view);
+    auto screen = Area(view, "Loading").Fill();
+    view.loadingStartScreen = screen;
+
+    auto middle = Column(screen, 24).Gather(Align::Centre).At(Align::Centre, {0, 72});
+    Logo(middle);
+    Spacer(middle, 24);
+    Road(middle);
+    Label(middle, "LOADING").Tint(Theme::kQuiet)->EditStyle().letterSpacing = 0.3f;
+
+    auto tip = HudPanel(screen, "Tip").Pad(Padding::Sides(32, 24)).At(Align::Bottom, {0, 96});
+    Icon(tip, "lightbulb_on", 40, Theme::kAccent);
+    Body(tip, kTips[static_cast<std::size_t>(Time::Frame()) % kTips.size()]);
+}
+
+}  // namespace
+
+Widget<ColumnLayout> Logo(Box parent) {
+    auto logo = Column(parent, 0).Named("Logo").Gather(Align::Centre);
+    auto badge = Fade(logo, Skins::kPrimary.top, Skins::kPrimary.bottom, 40).Size(176, 176);
+    Glow(badge);
+    Icon(badge, "truck_fast", 120, Theme::kOnAccent);
+    Spacer(logo, Theme::kGap);
+    Title(logo, "HAUL<color=#FFB020>MERE</color>").FontSize(152);
+    return logo;
+}
+
+void RegisterLoadingView() {
+    RegisterView(BuildLoading);
+}
+
+}  // namespace Vrell::Content
