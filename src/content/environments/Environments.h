@@ -16,7 +16,7 @@ constexpr std::string_view kSnow = "Snow";
 constexpr std::string_view kParkingYard = "ParkingYard";
 constexpr std::string_view kStuntArena = "StuntArena";
 
-constexpr std::array kWithRoads{kCity, kPort, kDesert, kForest, kSnow};
+inline constexpr std::array<std::string_view, 5> kWithRoads{kCity, kPort, kDesert, kForest, kSnow};
 
 /// The parking yard is level, at height 0, and empty this far from the origin along X and Z.
 constexpr float kParkingYardReach = 100;
@@ -26,6 +26,8 @@ constexpr float kStuntArenaReach = 260;
 constexpr float kWaterLevel = -3;
 /// Scenery is hidden from the minimap, which shows a flat plan that lies just under this height instead.
 constexpr float kMinimapPlanHeight = -1;
+
+void Register();
 
 /// The roads of an environment, whether or not it is loaded; null for one that has none.
 const RoadMap* MapOf(std::string_view scene);

@@ -1,5 +1,6 @@
 #include "content/scenes/Install.h"
 
+#include "content/environments/Environments.h"
 #include "content/scenes/ProvingGround.h"
 #include "content/screens/Dialogs.h"
 #include "content/screens/Loading.h"
@@ -19,6 +20,7 @@ void Install() {
     RegisterSettings();
     RegisterHud();
     RegisterUiGallery();
+    Environments::Register();
     ProvingGround::Register();
 }
 
