@@ -1,6 +1,8 @@
 #include "content/scenes/Install.h"
 
 #include "content/environments/Environments.h"
+#include "content/missions/LevelCatalogue.h"
+#include "content/scenes/GameScene.h"
 #include "content/scenes/ProvingGround.h"
 #include "content/screens/Dialogs.h"
 #include "content/screens/Loading.h"
@@ -21,6 +23,8 @@ void Install() {
     RegisterHud();
     RegisterUiGallery();
     Environments::Register();
+    RegisterLevels();
+    GameScene::Register();
     ProvingGround::Register();
 }
 

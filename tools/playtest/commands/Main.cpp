@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "tools/playtest/commands/Levels.h"
 #include "tools/playtest/commands/tour/Tour.h"
 
 using namespace Playtest;
@@ -29,7 +30,16 @@ int main(int argc, char** argv) try {
     tourCommand.add_option("--only", tour.only, "Only the legs whose names contain this");
     AddPictureOptions(tourCommand, tour.game);
 
+    LevelsOptions levels;
+    CLI::App& levelsCommand = *parser.add_subcommand("levels", "Let the autopilot play levels, and report on each");
+    levelsCommand.add_option("--mode", levels.mode, "Only this mode, such as EasyParking")->type_name("NAME");
+    levelsCommand.add_option("--level", levels.level, "Only this level, counting from 0")->type_name("INDEX");
+    levelsCommand.add_option("--vehicle", levels.vehicle, "The truck to drive")->type_name("ID");
+    levelsCommand.add_option("--shots", levels.shots, "Write a picture of each level in mid-play")->type_name("DIR");
+    AddPictureOptions(levelsCommand, levels.game);
+
     CLI11_PARSE(parser, argc, argv);
+    if (levelsCommand) return RunLevels(levels) ? EXIT_SUCCESS : EXIT_FAILURE;
     return RunTour(tour) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "haulmere-playtest: %s\n", failure.what());

@@ -1,0 +1,52 @@
+#include "content/missions/Vocabulary.h"
+
+#include "content/missions/steps/DrivingSteps.h"
+#include "content/missions/steps/Rating.h"
+
+using namespace Engine;
+
+namespace Vrell::Content {
+namespace {
+
+const std::vector<Kind<LevelPlan>>& StepKinds() {
+    static const std::vector<Kind<LevelPlan>> kinds{
+        {"drive", ReadDrive, {"speed"}},
+        {"pullUp", ReadPullUp, {"pieces"}},
+        {"deliver", ReadDeliver, {"pieces"}},
+        {"wait", ReadWait, {}},
+    };
+    return kinds;
+}
+
+void ReadText(const Json& value, LevelPlan& plan) {
+    plan.Add([text = value.As<std::string>()](Mission& mission) { mission.LastStep().objectiveText = text; });
+}
+
+/// Keys that any step may have. They are read after it, and apply to the last mission step that it added.
+const std::vector<Extra>& StepExtras() {
+    static const std::vector<Extra> extras{
+        {"text", ReadText},
+    };
+    return extras;
+}
+
+}  // namespace
+
+const std::vector<Extra>& LevelExtras() {
+    static const std::vector<Extra> extras{
+        {"starTimes", ReadStarTimes},
+    };
+    return extras;
+}
+
+void ReadSteps(const Json& steps, LevelPlan& plan) {
+    const auto isExtra = [](std::string_view key) { return FindRow(StepExtras(), key) != nullptr; };
+    for (const Json& step : steps.Items()) {
+        KindOf(step, StepKinds(), isExtra).read(step, plan);
+        for (const Extra& extra : StepExtras()) {
+            if (const auto value = step.Find(extra.name)) extra.read(*value, plan);
+        }
+    }
+}
+
+}  // namespace Vrell::Content

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/missions/Kinds.h"
+#include "content/missions/course/Course.h"
+
+// The pieces that a level file lists to draw a course. docs/levels.md describes each.
+namespace Vrell::Content {
+
+using PieceKinds = std::vector<Kind<Course>>;
+
+/// For level ground: a parking course, or a manoeuvre in a yard.
+const PieceKinds& GroundPieces();
+/// For a raised road.
+const PieceKinds& StuntPieces();
+
+/// Draws the pieces on. Fails for the first that leaves `bounds`, or that stands something in the rig's way.
+void ReadPieces(const Engine::Json& pieces, const PieceKinds& kinds, Course& course, const Footprint& bounds);
+
+/// Ends the course in a bay that lies straight on.
+void AddBay(Course& course, Course::Finish::Kind kind);
+
+/// `[right, ahead]` or `[right, ahead, turn]`, from `origin`.
+Spot ReadSpot(const Engine::Json& numbers, const Spot& origin = {});
+
+}  // namespace Vrell::Content

@@ -1,0 +1,82 @@
+#include "content/scenes/GameScene.h"
+
+#include "content/missions/Guidance.h"
+#include "content/missions/ParkingAids.h"
+#include "content/missions/StrandingWatch.h"
+#include "content/scenes/LastingServices.h"
+#include "content/screens/Interface.h"
+#include "content/screens/Settings.h"
+#include "content/sounds/Music.h"
+#include "content/trucks/DrivingRig.h"
+#include "engine/scene/Scenes.h"
+#include "game/catalogue/OJX.h"
+#include "game/mission/GameModeBootstrapper.h"
+#include "game/profile/SaveManager.h"
+#include "game/profile/Selection.h"
+#include "game/rules/ParkingModeManager.h"
+#include "game/rules/StuntsModeManager.h"
+#include "game/vehicles/PlayerVehicleManager.h"
+
+using namespace Engine;
+using namespace Vrell::LevelArchitecture;
+
+namespace Vrell::Content::GameScene {
+namespace {
+
+/// An object that is there only in that mode.
+SceneObject& AddGroup(GameModeBootstrapper& bootstrapper, ModeType mode) {
+    SceneObject& group = SceneObject::Create(ToString(mode));
+    group.SetActive(false);
+    bootstrapper.modeGroups.push_back({mode, {group}});
+    return group;
+}
+
+void AddParkingRules(SceneObject& group) {
+    auto& rules = group.AddComponent<ParkingModeManager>();
+    rules.enableOverrides = true;
+    rules.parkingMaxSpeed = 35;
+    rules.parkingEngineTorque = 2200;
+    AddParkingAids(group);
+}
+
+void AddStuntsRules(SceneObject& group) {
+    auto& rules = group.AddComponent<StuntsModeManager>();
+    rules.stuntsMaxSpeed = 130;
+    rules.tpsDistance = 13;
+    rules.tpsHeight = 6.5f;
+    rules.tpsPitchAngle = 12;
+    AddBoost(group);
+}
+
+/// A profile that names no level, as a new one does not, plays the first of the career.
+void MendSelection() {
+    if (!Selection::Mode()) SaveManager::Data().currentActiveModeId = static_cast<int>(ModeType::Career);
+    if (!Selection::Level()) SaveManager::GetModeData(Selection::ActiveMode()).selectedLevel = 0;
+}
+
+void BuildScene() {
+    MendSelection();
+    BuildLastingServices();
+    BuildInterface();
+    BuildControlChooser();
+    PlayMusic(Sound::DrivingMusic);
+    BuildDrivingRig();
+    BuildGuidance();
+
+    SceneObject& session = SceneObject::Create("Session");
+    session.AddComponent<MissionSystem::PlayerVehicleManager>().startEngine = true;
+    session.AddComponent<StrandingWatch>();
+    auto& bootstrapper = session.AddComponent<GameModeBootstrapper>();
+    bootstrapper.missionLevelController = session.AddComponent<MissionSystem::MissionLevelController>();
+    AddParkingRules(AddGroup(bootstrapper, ModeType::EasyParking));
+    AddParkingRules(AddGroup(bootstrapper, ModeType::HardParking));
+    AddStuntsRules(AddGroup(bootstrapper, ModeType::StuntMode));
+}
+
+}  // namespace
+
+void Register() {
+    Scenes::Register(kSceneName, BuildScene, OJX::CAREER_GAMESCENE_INDEX);
+}
+
+}  // namespace Vrell::Content::GameScene
