@@ -96,7 +96,8 @@ void AddMinimap(SceneObject& root) {
     dart.Paint(Theme::kAccent).Extrude(Dart(reach * 0.1f), Axis::Y, 1, 2).AddTo(mark, "Dart");
 
     // More of the map lies ahead of the truck than behind it.
-    auto& camera = mark.AddChild("Camera", {0, kMinimapHeight - kPlayerMarkHeight, reach * 0.3f}, Euler(90, 0, 0)).AddComponent<Camera>();
+    auto& camera = mark.AddChild("Camera", {0, kMinimapHeight - kPlayerMarkHeight, reach * 0.3f}, Euler(90, 0, 0))
+                       .AddComponent<Camera>();
     camera.targetTexture = MinimapPicture();
     camera.layers = LayerBit(Layers::kMinimapOnly);
     camera.orthographic = true;

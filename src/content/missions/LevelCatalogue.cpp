@@ -70,7 +70,8 @@ void RegisterLevels() {
     Resources::Register(LevelDataset::kResourceName, [] {
         auto catalogue = std::make_shared<LevelDataset>();
         for (const ModeFormat& format : ModeFormats()) {
-            catalogue->allModes.push_back(ReadMode(format.mode, Json::Load(Folders::Assets() / "levels" / format.file)));
+            catalogue->allModes.push_back(
+                ReadMode(format.mode, Json::Load(Folders::Assets() / "levels" / format.file)));
         }
         return catalogue;
     });

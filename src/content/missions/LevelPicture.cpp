@@ -26,7 +26,8 @@ Color GroundOf(std::string_view scene) {
 class Chart {
 public:
     Chart(const Points& line, const Color& ground)
-        : bitmap(Bitmap::Painted(kSize.x, kSize.y, [&](Vec2 uv) { return ground.Shaded(Lerp(0.78f, 1.08f, uv.y)).WithAlpha(1); })) {
+        : bitmap(Bitmap::Painted(kSize.x, kSize.y,
+                                 [&](Vec2 uv) { return ground.Shaded(Lerp(0.78f, 1.08f, uv.y)).WithAlpha(1); })) {
         Vec3 low = line.front();
         Vec3 high = low;
         for (const Vec3& point : line) {
@@ -36,7 +37,8 @@ public:
         const Vec3 extent = glm::max(high - low, Vec3(1));
         const bool turned = extent.z > extent.x;
         view = {(low + high) / 2.0f, turned ? -90.0f : 0.0f};
-        const Vec2 fit = (Vec2(kSize) - 2 * kMarginPixels) / (turned ? Vec2(extent.z, extent.x) : Vec2(extent.x, extent.z));
+        const Vec2 fit =
+            (Vec2(kSize) - 2 * kMarginPixels) / (turned ? Vec2(extent.z, extent.x) : Vec2(extent.x, extent.z));
         scale = std::min(fit.x, fit.y);
     }
 

@@ -7,9 +7,9 @@
 #include "content/missions/steps/Destinations.h"
 #include "content/missions/steps/DrivingSteps.h"
 #include "content/missions/steps/PlayerRig.h"
+#include "engine/vehicle/PlayerVehicles.h"
 #include "game/profile/SaveManager.h"
 #include "game/profile/Selection.h"
-#include "engine/vehicle/PlayerVehicles.h"
 #include "game/rules/ParkingHitDetector.h"
 #include "game/steps/flow/FlowSteps.h"
 #include "game/steps/flow/SetupGameplayHUDStep.h"
@@ -62,7 +62,8 @@ void BeginInYard(const Json& level, LevelPlan& plan) {
     const auto scene = level["environment"].As<std::string>();
     plan.data.mainSceneName = scene;
     plan.map = Environments::MapOf(scene);
-    if (!plan.map) level["environment"].Fail(fmt::format("expected one of {}", fmt::join(Environments::kWithRoads, ", ")));
+    if (!plan.map)
+        level["environment"].Fail(fmt::format("expected one of {}", fmt::join(Environments::kWithRoads, ", ")));
     plan.yard = plan.map->FindYard(level["start"].As<std::string>());
     if (!plan.yard) level["start"].Fail("expected one of " + NamesIn(plan.map->Yards()));
 
@@ -118,7 +119,8 @@ void ReadParking(const Json& level, LevelPlan& plan) {
 
 /// Hits decide nothing against the clock, where they could only wreck the truck.
 void IgnoreHits() {
-    if (const CarController* truck = PlayerVehicles::Active()) truck->Require<LevelArchitecture::ParkingHitDetector>().dontDetect = true;
+    if (const CarController* truck = PlayerVehicles::Active())
+        truck->Require<LevelArchitecture::ParkingHitDetector>().dontDetect = true;
 }
 
 void ReadStunts(const Json& level, LevelPlan& plan) {

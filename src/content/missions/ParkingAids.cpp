@@ -55,7 +55,9 @@ void BuildHitMarker(SceneObject& marker) {
     marker.layer = kGuideLayer;
     MeshBuilder sign;
     sign.Use(Materials::Lamp(), Theme::kBad).Cylinder(kForward * -0.05f, kForward * 0.05f, 0.6f, 20);
-    sign.Paint(kWhite).At({}, Euler(0, 0, 45), [&] { sign.Box({}, {0.8f, 0.16f, 0.14f}).Box({}, {0.16f, 0.8f, 0.14f}); });
+    sign.Paint(kWhite).At({}, Euler(0, 0, 45), [&] {
+        sign.Box({}, {0.8f, 0.16f, 0.14f}).Box({}, {0.16f, 0.8f, 0.14f});
+    });
     sign.AddTo(marker, "Sign").castShadows = false;
 }
 

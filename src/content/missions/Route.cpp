@@ -20,7 +20,9 @@ std::vector<Vec3> Route::Line() const {
 std::vector<Spot> Waypoints(const std::vector<Vec3>& line, float tolerance, float maxGap) {
     const auto isDirect = [&](std::size_t from, std::size_t to) {
         const Vec3 way = Normalized(line[to] - line[from]);
-        const auto isNear = [&](const Vec3& point) { return glm::length(glm::cross(point - line[from], way)) <= tolerance; };
+        const auto isNear = [&](const Vec3& point) {
+            return glm::length(glm::cross(point - line[from], way)) <= tolerance;
+        };
         return glm::distance(line[from], line[to]) <= maxGap && std::all_of(&line[from], &line[to], isNear);
     };
     const std::vector<Spot> spots = SpotsOf(line);

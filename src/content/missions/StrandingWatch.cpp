@@ -38,7 +38,8 @@ void StrandingWatch::OnFrame() {
 
     const bool isDisabled = truck->fuel <= 0 || VehicleDamageController::Instance()->Health() <= 0;
     const bool hasStopped = truck->Speed() < 1;
-    if (HasLasted(isDisabled && hasStopped, kDisabledPatience, secondsDisabled)) LevelArchitecture::ModeRules::TriggerFailure();
+    if (HasLasted(isDisabled && hasStopped, kDisabledPatience, secondsDisabled))
+        LevelArchitecture::ModeRules::TriggerFailure();
 }
 
 }  // namespace Vrell::Content

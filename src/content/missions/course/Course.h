@@ -19,7 +19,9 @@ struct Footprint {
     /// How far the point lies beyond the nearest side; negative inside.
     float Outside(const Engine::Vec3& point) const;
     bool Overlaps(const Footprint& other) const;
-    Footprint Grown(float sideways, float lengthways) const { return {centre, size + 2.0f * Engine::Vec2(sideways, lengthways)}; }
+    Footprint Grown(float sideways, float lengthways) const {
+        return {centre, size + 2.0f * Engine::Vec2(sideways, lengthways)};
+    }
 };
 
 /// How the largest truck stands, with its trailer if it has one.

@@ -145,7 +145,8 @@ private:
 
         const Footprint ground{chord.Moved(-prop.size.x / 2 - bulge, 0), prop.size};
         const auto isInTheWay = [&](const Footprint& other) { return other.Overlaps(ground.Grown(0, -0.1f)); };
-        if (std::ranges::any_of(taken, isInTheWay) || course.Sweeps(ground.Grown(Course::kLeeway, Course::kLeeway))) return from;
+        if (std::ranges::any_of(taken, isInTheWay) || course.Sweeps(ground.Grown(Course::kLeeway, Course::kLeeway)))
+            return from;
         prop.add(parent, ground.centre, static_cast<int>(taken.size()));
         taken.push_back(ground);
         return to;
@@ -197,7 +198,8 @@ void BuildDecks(SceneObject& parent, const Course& course) {
     for (std::size_t from = 0, to = 0; from + 1 < stations.size(); from = to) {
         const Course::Station& first = stations[from + 1];
         Points line{stations[from].way.position};
-        while (to + 1 < stations.size() && isSameDeck(first, stations[to + 1])) line.push_back(stations[++to].way.position);
+        while (to + 1 < stations.size() && isSameDeck(first, stations[to + 1]))
+            line.push_back(stations[++to].way.position);
         if (first.deck == Course::Deck::Gap) continue;
 
         Props::RaisedRoadStyle style{.width = first.style.width, .rails = first.style.rails};

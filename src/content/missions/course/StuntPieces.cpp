@@ -38,7 +38,8 @@ void Climb(const Json& piece, Course& course, float length, float degrees) {
     const float rise = NumberIn(piece, "rise", 0, -kSteepest * length, kSteepest * length);
     if (course.Here().position.y + rise < -0.01f) piece["rise"].Fail("leads under the water");
     const Restyled restyled(course);
-    if (rise != 0) course.style.speed = std::min(course.style.speed, length * std::sqrt(kMostLift / 6 / std::abs(rise)));
+    if (rise != 0)
+        course.style.speed = std::min(course.style.speed, length * std::sqrt(kMostLift / 6 / std::abs(rise)));
     course.Advance(length, degrees, [rise](float share) { return rise * glm::smoothstep(0.0f, 1.0f, share); });
 }
 
@@ -63,7 +64,8 @@ void Humps(const Json& piece, Course& course) {
     const float height = NumberIn(piece, "height", 0.7f, 0.2f, 1.2f);
     const Restyled restyled(course);
     course.style.speed = std::min(course.style.speed, 8 / std::sqrt(height));
-    course.Advance(kWavelength * count, 0, [=](float share) { return height * (1 - std::cos(2 * kPi * count * share)) / 2; });
+    course.Advance(kWavelength * count, 0,
+                   [=](float share) { return height * (1 - std::cos(2 * kPi * count * share)) / 2; });
 }
 
 /// A reset puts the truck on the last of these that it passed.
@@ -115,8 +117,9 @@ using AddHazard = void (*)(SceneObject&, const Spot&, float, float);
 void Cross(Course& course, AddHazard add, float reach, float period, float blockedSeconds) {
     course.Advance(reach + 12);
     course.AddCrossing(reach, period, blockedSeconds);
-    course.scenery.emplace_back(
-        [=, spot = course.Here(), width = course.style.width](SceneObject& parent) { add(parent, spot, width, period); });
+    course.scenery.emplace_back([=, spot = course.Here(), width = course.style.width](SceneObject& parent) {
+        add(parent, spot, width, period);
+    });
     course.Advance(reach + 6);
 }
 

@@ -41,7 +41,11 @@ SceneObject& AddBeacon(SceneObject& parent, const Footprint& ground) {
     const auto light = Material::Make({.unlit = true, .blending = Blending::Transparent, .doubleSided = true});
     const Vec3 half{ground.size.x / 2, 0, ground.size.y / 2};
     const auto ring = [&](float y) {
-        return Points{{-half.x, y, -half.z}, {half.x, y, -half.z}, {half.x, y, half.z}, {-half.x, y, half.z}, {-half.x, y, -half.z}};
+        return Points{{-half.x, y, -half.z},
+                      {half.x, y, -half.z},
+                      {half.x, y, half.z},
+                      {-half.x, y, half.z},
+                      {-half.x, y, -half.z}};
     };
     MeshBuilder glow;
     glow.Use(light, kGoalColor.WithAlpha(0.22f)).Quad(kUp * 0.06f, ground.size, kUp);
@@ -88,7 +92,8 @@ SceneObject& AddConfetti(SceneObject& parent) {
 
 /// A zone of that kind on the spot, with its celebration, and the step that it completes.
 template <class Destination>
-Destination& AddDestination(Mission& mission, const Route& route, const Spot& spot, const Vec3& size, const Footprint& lit) {
+Destination& AddDestination(Mission& mission, const Route& route, const Spot& spot, const Vec3& size,
+                            const Footprint& lit) {
     auto& step = mission.AddStep<MissionSystem::Steps::DestinationCompleteStep>("Destination", route);
     step.disableAfterComplete = false;  // The camera and the confetti have only just begun.
     SceneObject& zone = AddZone(step.Owner(), spot, size).Owner();
@@ -140,7 +145,8 @@ void PointAtWhilePlaying(Mission::Step& step, Transform& target) {
     for (const RouteLeg& leg : step.Require<StepRoute>().route.legs) {
         std::vector<Spot> corners = Waypoints(leg.Line(), 0.5f, 1000);
         corners.insert(corners.begin(), {leg.points.front().position});
-        for (const Spot& corner : corners) path->emplace_back(step.Owner().AddChild("Way", corner.position).GetTransform());
+        for (const Spot& corner : corners)
+            path->emplace_back(step.Owner().AddChild("Way", corner.position).GetTransform());
     }
     step.onStepStart.Wire(&target, [&target, path] {
         GameEventSystem::TriggerActiveCheckpointUpdated(&target);

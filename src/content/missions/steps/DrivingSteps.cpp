@@ -4,8 +4,8 @@
 #include "content/missions/steps/Destinations.h"
 #include "engine/physics/Collider.h"
 #include "engine/vehicle/PlayerVehicles.h"
-#include "game/steps/objectives/CheckpointSequenceStep.h"
 #include "game/steps/flow/FlowSteps.h"
+#include "game/steps/objectives/CheckpointSequenceStep.h"
 #include "game/steps/objectives/TriggerObjectiveStep.h"
 #include "game/utility/Layers.h"
 #include "game/vehicles/StopPlayer.h"
@@ -30,7 +30,8 @@ Footprint DrivableGround(const Yard& yard) {
 /// Brings the rear axle to `goal`, the last `straight` metres in line with it.
 void Approach(Course& course, const Spot& goal, float straight, const Json& entry, const Yard& yard) {
     const Vec3 offset = course.Here().ToLocal(goal.position);
-    const bool isAhead = offset.z >= 0 && std::abs(offset.x) < 0.2f && std::abs(DeltaAngle(course.Here().yaw, goal.yaw)) < 1;
+    const bool isAhead =
+        offset.z >= 0 && std::abs(offset.x) < 0.2f && std::abs(DeltaAngle(course.Here().yaw, goal.yaw)) < 1;
     if (isAhead) return course.Advance(offset.z);
     if (!course.GoTo(goal.Moved(0, -straight), DrivableGround(yard))) {
         entry.Fail(fmt::format("there is no room in '{}' to get there", yard.name));
@@ -104,7 +105,8 @@ MissionStep& AddCheckpoints(Mission& mission, const Route& route, const std::vec
     SceneObject& holder = mission.scenery.AddChild("Checkpoints");
     holder.layer = Layers::kHiddenFromMinimap;
     for (const Spot& gate : gates) {
-        SceneObject& object = holder.AddChild(fmt::format("Checkpoint {}", step.checkpoints.size() + 1), gate.position, gate.Rotation());
+        SceneObject& object =
+            holder.AddChild(fmt::format("Checkpoint {}", step.checkpoints.size() + 1), gate.position, gate.Rotation());
         auto& box = object.AddComponent<BoxCollider>();
         box.isTrigger = true;
         box.center = kUp * (kGateHeight / 2 + 0.2f);
@@ -142,7 +144,9 @@ void ReadPullUp(const Json& entry, LevelPlan& plan) {
 
 void ReadDeliver(const Json& step, LevelPlan& plan) {
     const Course course = Manoeuvre(step, "deliver", plan);
-    plan.Add([route = plan.Drive(course), finish = *course.finish](Mission& mission) { AddDelivery(mission, route, finish); });
+    plan.Add([route = plan.Drive(course), finish = *course.finish](Mission& mission) {
+        AddDelivery(mission, route, finish);
+    });
 }
 
 void ReadWait(const Json& step, LevelPlan& plan) {

@@ -4,8 +4,8 @@
 #include "content/trucks/Drivable.h"
 #include "engine/vehicle/PlayerVehicles.h"
 #include "game/rules/ParkingHitDetector.h"
-#include "game/vehicles/PlayerVehicleManager.h"
 #include "game/steps/vehicles/SpawnSteps.h"
+#include "game/vehicles/PlayerVehicleManager.h"
 
 using namespace Engine;
 using namespace Vrell::LevelArchitecture;
@@ -17,7 +17,8 @@ TrailerDesign ReadTrailer(const Json& value) {
     using enum TrailerDesign::Kind;
     TrailerDesign design;
     design.kind = (value.IsText() ? value : value["kind"])
-                      .OneOf<TrailerDesign::Kind>({{"box", Box}, {"flatbed", Flatbed}, {"tanker", Tanker}, {"container", Container}});
+                      .OneOf<TrailerDesign::Kind>(
+                          {{"box", Box}, {"flatbed", Flatbed}, {"tanker", Tanker}, {"container", Container}});
     if (value.IsText()) return design;
     value.AllowOnly({"kind", "length", "axles", "paint", "loaded"});
     design.length = NumberIn(value, "length", design.length, 8, 13.6f);
@@ -36,7 +37,9 @@ Trailer& AddTrailer(Mission& mission, const Rig& rig) {
 
 void AddSpawn(Mission& mission, const Rig& rig) {
     const Spot origin = rig.Origin();
-    mission.director.Owner().AddChild("Spawn point", origin.position, origin.Rotation()).AddComponent<GameSession::VehicleSpawnPoint>();
+    mission.director.Owner()
+        .AddChild("Spawn point", origin.position, origin.Rotation())
+        .AddComponent<GameSession::VehicleSpawnPoint>();
     auto& step = mission.AddStep<Steps::SpawnPlayerTruckStep>("Spawn");
     if (!rig.trailer) return;
     mission.trailer = AddTrailer(mission, rig);

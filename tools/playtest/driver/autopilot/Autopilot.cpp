@@ -114,7 +114,8 @@ void Autopilot::WatchProgress() {
         lastCovered = driver.Covered();
         lastProgressAt = Time::RealNow();
     }
-    if (driver.HasArrived() && lastCovered > 0 && Selection::ActiveMode() == ModeType::FreeRoam) outcome = Outcome::Roamed;
+    if (driver.HasArrived() && lastCovered > 0 && Selection::ActiveMode() == ModeType::FreeRoam)
+        outcome = Outcome::Roamed;
     if (Time::RealNow() - lastProgressAt < kPatience) return;
 
     const CarController* car = PlayerVehicles::Active();

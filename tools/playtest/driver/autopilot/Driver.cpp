@@ -28,7 +28,8 @@ float SpeedToStopIn(float metres) {
 
 /// Seconds to cover a distance, speeding up from `speed` to `top`.
 float TimeFor(float metres, float speed, float top, float acceleration) {
-    const float end = std::clamp(std::sqrt(speed * speed + 2 * acceleration * std::max(metres, 0.0f)), speed, std::max(top, speed));
+    const float end =
+        std::clamp(std::sqrt(speed * speed + 2 * acceleration * std::max(metres, 0.0f)), speed, std::max(top, speed));
     const float speedingUp = (end * end - speed * speed) / (2 * acceleration);
     return (end - speed) / acceleration + std::max(metres - speedingUp, 0.0f) / std::max(end, 0.1f);
 }
@@ -43,7 +44,8 @@ void Driver::Append(const Route& route) {
     for (const RouteLeg& leg : route.legs) {
         if (leg.points.size() < 2) continue;
         const RouteLeg* last = tracks.empty() ? nullptr : &tracks.back().Leg();
-        if (last && last->reverse == leg.reverse && glm::distance(last->points.back().position, leg.points.front().position) < 1) {
+        if (last && last->reverse == leg.reverse &&
+            glm::distance(last->points.back().position, leg.points.front().position) < 1) {
             tracks.back().Extend(leg);
         } else {
             tracks.emplace_back(leg);
@@ -87,7 +89,8 @@ void Driver::Work(CarController& car) {
     const Track& track = tracks.front();
     const Spot lead = Lead(car);
     const bool searchBack = std::exchange(isLost, false);
-    const Track::Fix fix = track.Locate(lead.position, searchBack ? 0 : metres - 3, metres + (searchBack ? 25.0f : 5.0f));
+    const Track::Fix fix =
+        track.Locate(lead.position, searchBack ? 0 : metres - 3, metres + (searchBack ? 25.0f : 5.0f));
     metres = fix.metres;
     furthest = std::max(furthest, metres);
 
@@ -99,14 +102,16 @@ void Driver::Work(CarController& car) {
     const float toEnd = ToEnd(car);
     const float allowed = std::min(track.At(metres).speed, track.At(metres + 0.4f * speed).speed);
     car.input.steer = Steering(car, lead, fix.lateral, speed);
-    WorkPedals(car, speed, toEnd < kArrived ? 0 : std::min({allowed, SpeedToStopIn(toEnd), SpeedForCrossings(car, speed)}));
+    WorkPedals(car, speed,
+               toEnd < kArrived ? 0 : std::min({allowed, SpeedToStopIn(toEnd), SpeedForCrossings(car, speed)}));
     if (toEnd < kArrived && speed < kStandstill) NextTrack();
 }
 
 Spot Driver::Lead(const CarController& car) const {
     if (!tracks.front().Leg().reverse) return PoseOf(car.Body(), car.PivotPoint());
     const Trailer* trailer = car.CoupledTrailer();
-    return (trailer ? PoseOf(trailer->Body(), trailer->PivotPoint()) : PoseOf(car.Body(), car.PivotPoint())).Moved(0, 0, 180);
+    return (trailer ? PoseOf(trailer->Body(), trailer->PivotPoint()) : PoseOf(car.Body(), car.PivotPoint()))
+        .Moved(0, 0, 180);
 }
 
 /// A route's end allows for any truck, and its place of rest is exact for this one.
@@ -124,7 +129,8 @@ float Driver::Steering(const CarController& car, const Spot& lead, float lateral
     const float reach = pushed ? 5 : 2.2f + 0.5f * speed;
     const float preview = pushed ? 3 : 0.3f + 0.25f * speed;
     const float headingError = glm::radians(DeltaAngle(track.At(metres).yaw, lead.yaw));
-    float curvature = track.At(metres + preview).curvature - 2 / reach * (headingError + std::atan(lateral / (2 * reach)));
+    float curvature =
+        track.At(metres + preview).curvature - 2 / reach * (headingError + std::atan(lateral / (2 * reach)));
 
     if (pushed) {
         const float length = pushed->kingpin.z - pushed->PivotPoint().z;
@@ -148,7 +154,8 @@ float Driver::SpeedForCrossings(const CarController& car, float speed) const {
         const float top = track.At(crossing.metres).speed;
         const float soonest = TimeFor(toEnter, speed, top, kMostPull);
         const float latest = TimeFor(toLeave, std::min(speed, top), top * 0.9f, kLeastPull);
-        if (!crossing.IsClear(Time::Now() + soonest, Time::Now() + latest)) return toEnter > kWaitingRoom ? SpeedToStopIn(toEnter - kWaitingRoom) : 0;
+        if (!crossing.IsClear(Time::Now() + soonest, Time::Now() + latest))
+            return toEnter > kWaitingRoom ? SpeedToStopIn(toEnter - kWaitingRoom) : 0;
     }
     return std::numeric_limits<float>::max();
 }

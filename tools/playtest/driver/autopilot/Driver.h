@@ -30,7 +30,8 @@ private:
     /// The axle that is kept on the track, looking the way that it travels.
     Vrell::Content::Spot Lead(const Engine::CarController& car) const;
     float ToEnd(const Engine::CarController& car) const;
-    float Steering(const Engine::CarController& car, const Vrell::Content::Spot& lead, float lateral, float speed) const;
+    float Steering(const Engine::CarController& car, const Vrell::Content::Spot& lead, float lateral,
+                   float speed) const;
     float SpeedForCrossings(const Engine::CarController& car, float speed) const;
     void WorkPedals(Engine::CarController& car, float speed, float wanted) const;
     void NextTrack();

@@ -35,7 +35,8 @@ void Track::Measure() {
     for (std::size_t i = count; i-- > 0;) {
         const std::size_t before = i - std::min<std::size_t>(i, 2);
         const std::size_t after = std::min(i + 2, count - 1);
-        const float curvature = glm::radians(DeltaAngle(spots[before].yaw, spots[after].yaw)) / (distances[after] - distances[before]);
+        const float curvature =
+            glm::radians(DeltaAngle(spots[before].yaw, spots[after].yaw)) / (distances[after] - distances[before]);
         float speed = std::min(leg.points[i].speed, std::sqrt(kCornering / std::max(std::abs(curvature), 1e-4f)));
         if (leg.reverse) speed = std::min(speed, kReverseSpeed);
         if (i + 1 < count) {
@@ -63,7 +64,8 @@ Track::Fix Track::Locate(const Vec3& point, float from, float to) const {
     const auto isNearer = [&](const RoutePoint& a, const RoutePoint& b) {
         return glm::distance(a.position, point) < glm::distance(b.position, point);
     };
-    const RoutePoint* nearest = std::min_element(&leg.points[IndexAt(from)], &leg.points[IndexAt(to) + 1] + 1, isNearer);
+    const RoutePoint* nearest =
+        std::min_element(&leg.points[IndexAt(from)], &leg.points[IndexAt(to) + 1] + 1, isNearer);
     const auto i = static_cast<std::size_t>(nearest - leg.points.data());
     const Vec3 local = Spot{nearest->position, samples[i].yaw}.ToLocal(point);
     return {distances[i] + local.z, local.x};
