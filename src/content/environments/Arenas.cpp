@@ -32,7 +32,7 @@ void BuildParkingYard() {
     land.cells = 60;
     land.rim = 26;
     land.peaks = 90;
-    Site site(noRoads, land, {}, {.sunAngles = {50, 40}, .fogEnd = 1500}, {apron});
+    Site site(noRoads, land, {}, {.sunAngles = {50, 40}}, {apron});
     Pave(apron, Finishes::Concrete(), Color::Hex(0x8B8E92), site.Ground());
 
     site.PutNear(WaterTower(), {{124, 0, 124}});
@@ -71,11 +71,11 @@ void BuildStuntArena() {
     land.shore = Color::Hex(0xEBD9A6);
     land.shallows = Color::Hex(0x6CD0CC);
     land.deep = Color::Hex(0x2590B8);
-    land.wetness = [](const Vec2& place) {
+    land.fromWater = [](const Vec2& place) {
         const float outside = glm::length(glm::max(glm::abs(place) - kStuntArenaReach, 0.0f));
-        return 1 - glm::smoothstep(6.0f, 34.0f, outside - 8 * Noise(place / 50.0f));
+        return outside - 6 - 8 * Noise(place / 50.0f);
     };
-    Site site(noRoads, land, {}, {.sunAngles = {46, 25}, .cloudCover = 0.4f, .fogEnd = 2200});
+    Site site(noRoads, land, {}, {.sunAngles = {46, 25}, .cloudCover = 0.4f, .fogEnd = 3200});
 
     site.PutNear(BigWheel(), {{170, 0, kShore + 22}});
     site.PutNear(Lighthouse(), {{-kShore + 6, 0, kShore - 6}});

@@ -11,7 +11,7 @@ namespace {
 using namespace Scenery;
 
 constexpr float kRiverLine = 45;  ///< Its z through the city.
-constexpr float kLampOffset = 10.2f;
+
 constexpr Color kPaving = Color::Hex(0xB9B5AB);
 const Plot kPark{{{-160, 0, -120}}, {136, 136}};
 const Plot kSquare{{{160, 0, 210}}, {136, 136}};
@@ -34,7 +34,7 @@ Landform CityLand() {
     Landform land = Grassland();
     land.rim = 30;
     land.peaks = 110;
-    land.wetness = River({{-720, 190}, {-540, kRiverLine}, {540, kRiverLine}, {720, -110}}, 56);
+    land.fromWater = River({{-720, 190}, {-540, kRiverLine}, {540, kRiverLine}, {720, -110}}, 56);
     land.repaint = [](const Vec3& point, const Color& color) { return IsGreen(point) ? color : kPaving.Shaded(0.92f); };
     return land;
 }
@@ -99,7 +99,8 @@ void AddStreets(Site& site) {
     });
     site.TerraceRoads(0.3f, 0.6f, TownBlock, BuiltUp);
 
-    site.AlongRoads(kLampOffset, 38, [&](const Spot& spot) {
+    site.LightJunctions();
+    site.AlongRoads(Site::kLampOffset, 38, [&](const Spot& spot) {
         site.PutStreetLamp(spot);
         const Spot beside = spot.Moved(9, 0).Raised(0.1f);
         if (std::abs(spot.position.z - kRiverLine) < 62) return;
@@ -137,6 +138,7 @@ void BuildCity() {
     AddYards(site);
     AddStreets(site);
     AddTowers(site);
+    for (const Junction& junction : site.Map().Junctions()) site.Scatter({{junction.position}, {56, 56}}, 9, Broadleaf);
     site.Scatter({{{0, 0, kRiverLine}}, {1000, 150}}, 420, Broadleaf);
     site.Scatter(1300, AnyTree, [](const Vec3& point) { return kTown.DistanceTo(point) > 0 ? Groves(point) : 0; });
     site.Finish();

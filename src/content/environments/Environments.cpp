@@ -20,8 +20,7 @@ void Register() {
 }
 
 Landform Grassland() {
-    return {.wetness = [](const Vec2&) { return 0.0f; },
-            .ground = Color::Hex(0x7BA851),
+    return {.ground = Color::Hex(0x7BA851),
             .patches = Color::Hex(0x98B55A),
             .cliff = Color::Hex(0x7E8B6A),
             .shore = Color::Hex(0xCDBF98),

@@ -22,7 +22,8 @@ void Settle(Site& site, const std::vector<std::string>& villages, const Site::Ch
     site.TerraceRoads(
         4, 5, [&](int variant) { return variant % 5 == 0 ? Car(variant / 5) : house(variant / 5); }, inVillage);
     site.TerraceRoads(26, 14, house, Near(site.Map(), villages, kVillageRadius * 0.7f));
-    site.AlongRoads(10.2f, 40, [&](const Spot& spot) {
+    site.LightJunctions();
+    site.AlongRoads(Site::kLampOffset, 40, [&](const Spot& spot) {
         if (inVillage(spot.position) > 0) site.PutStreetLamp(spot);
     });
     site.AlongRoads(9.4f, 25, [&](const Spot& spot) {
@@ -47,7 +48,7 @@ void BuildDesert() {
         *MapOf(kDesert),
         {.hills = 20,
          .peaks = 120,
-         .wetness = Either(
+         .fromWater = Either(
              River({{-700, -250}, {-450, -215}, {-190, -215}, {-20, -175}, {200, -225}, {420, -150}, {700, -200}}, 14),
              Lake({-130, -290}, 28)),
          .ground = kSand,
@@ -67,7 +68,8 @@ void BuildDesert() {
          .sun = Color::Hex(0xFFF6E6),
          .zenith = Color::Hex(0x3585D2),
          .horizon = Color::Hex(0xEADFC8),
-         .cloudCover = 0.15f});
+         .cloudCover = 0.15f,
+         .ambient = 1.1f});
     const auto redRock = [&](int variant) { return Rock(variant, kRedRock); };
     DressYard(site, "Depot", DepotBuilding);
     DressYard(site, "Mine", [&](int variant) { return variant % 3 == 0 ? Silo() : Heap(kRedRock); });
@@ -114,11 +116,11 @@ void BuildForest() {
     land.ground = Color::Hex(0x6A9C48);
     land.cliff = Color::Hex(0x7D8672);
     land.summit = Color::Hex(0xA9AEB0);
-    land.wetness =
+    land.fromWater =
         Either(River({{-40, -720}, {-20, -440}, {-30, -260}, {70, -140}, {10, -30}, {10, 130}, {110, 190}}, 18),
                Either(Lake({130, 185}, 62), Lake({130, -160}, 55)));
     Site site(*MapOf(kForest), land, {.verge = Color::Hex(0xA59B84), .bank = land.ground, .yard = Color::Hex(0xA19C8F)},
-              {.sunAngles = {44, -50}, .horizon = Color::Hex(0xC8E0E8), .cloudCover = 0.5f, .fogEnd = 1700});
+              {.sunAngles = {44, -50}, .horizon = Color::Hex(0xC8E0E8), .cloudCover = 0.5f});
     const auto cottage = [](int variant) { return Cottage(variant, false); };
     const auto boulder = [&](int variant) { return Rock(variant, kGranite); };
     DressYard(site, "Depot", DepotBuilding);
@@ -134,10 +136,12 @@ void BuildForest() {
     site.Put(SailingBoat(0), {{130, kWaterLevel, -150}, 40});
     site.Put(SailingBoat(1), {{120, kWaterLevel, 180}, 200});
 
-    Fringe(site, 4.5f, AnyTree, Groves);
+    Fringe(
+        site, 2.6f, [](int variant) { return variant % 2 == 0 ? AnyTree(variant / 2) : Conifer(variant / 2); }, Groves);
+    Fringe(site, 9, AnyTree);
     Fringe(site, 16, GreenBush);
     Fringe(site, 70, boulder);
-    site.Scatter(5200, Conifer, Groves);
+    site.Scatter(6000, Conifer, Groves);
     site.Finish();
 }
 
@@ -148,8 +152,8 @@ void BuildSnow() {
               {.hills = 34,
                .rim = 60,
                .peaks = 260,
-               .wetness = Either(River({{-720, 130}, {-480, 80}, {-280, 75}, {-170, 160}}, 20),
-                                 Either(Lake({-160, 170}, 55), Lake({170, -190}, 50))),
+               .fromWater = Either(River({{-720, 130}, {-480, 80}, {-280, 75}, {-170, 160}}, 20),
+                                   Either(Lake({-160, 170}, 55), Lake({170, -190}, 50))),
                .ground = kSnowField,
                .patches = Color::Hex(0xD8E4F2),
                .cliff = kSlate,
@@ -162,12 +166,12 @@ void BuildSnow() {
                .bank = kSnowField,
                .centreLine = Props::kLineYellow,
                .yard = Color::Hex(0xA4ABB4)},
-              {.sunAngles = {30, 20},
+              {.sunAngles = {36, 20},
                .sun = Color::Hex(0xFFF7F0),
                .zenith = Color::Hex(0x4C86CE),
                .horizon = Color::Hex(0xD3E1F0),
                .cloudCover = 0.55f,
-               .fogEnd = 1700});
+               .ambient = 1.55f});
     const auto chalet = [](int variant) { return Cottage(variant, true); };
     const auto shed = [](int variant) { return variant % 3 == 0 ? Crates(variant / 3) : Warehouse(variant / 3, true); };
     DressYard(site, "Depot", shed);

@@ -26,9 +26,10 @@ Landform PortLand() {
     land.rim = 40;
     land.deep = Color::Hex(0x256E96);
     // The quay stands in deep water. Beyond its ends, headlands reach out on both sides of the bay.
-    land.wetness = [](const Vec2& place) {
+    land.fromWater = [](const Vec2& place) {
         const float beyond = std::max(std::abs(place.x) - kQuayReach, 0.0f);
-        return InverseLerp(0, 10 + beyond / 2, place.y - 170 - beyond * 1.6f);
+        const float steepness = beyond > 0 ? 0.6f : 2.6f;
+        return (180 + beyond * 1.6f - place.y) * steepness;
     };
     land.repaint = [](const Vec3& point, const Color& color) {
         return kDocks.DistanceTo(point) > 0 ? color : kConcrete.Shaded(0.9f);
@@ -50,8 +51,11 @@ void AddQuay(Site& site) {
     });
 
     const float craneLine = kQuayside.centre.position.z;
-    for (const float x : {-250.0f, -200.0f}) site.Put(DockCrane(0), {{x, 0, craneLine}});
-    for (const float x : {55.0f, 230.0f, 280.0f}) site.Put(DockCrane(1), {{x, 0, craneLine}});
+    for (const float x : {-250.0f, -200.0f, 55.0f, 230.0f, 280.0f}) {
+        site.Put(DockCrane(x < 0 ? 0 : 1), {{x, 0, craneLine}});
+        for (const float z : {-9.0f, 9.0f})
+            AddSolid(site.Root().AddChild("Crane Bogie"), {x, 0, craneLine + z}, {21, 3.2f, 1.6f});
+    }
     site.Put(ContainerShip(0), {{-60, kWaterLevel, kQuayEdge + 16}, 90});
     site.Put(ContainerShip(1), {{-250, kWaterLevel, kQuayEdge + 16}, 90});
     site.Put(ContainerShip(2), {{240, kWaterLevel, kQuayEdge + 16}, -90});
@@ -95,7 +99,12 @@ void BuildPort() {
     site.PutNear(Silo(), {{210, 0, -20}});
     site.TryCarPark({{{-160, 0, -162}}, {60, 18}});
     site.TerraceRoads(6, 5, DepotBuilding);
-    site.AlongRoads(10.2f, 45, [&](const Spot& spot) { site.PutStreetLamp(spot); });
+    site.LightJunctions();
+    site.AlongRoads(Site::kLampOffset, 45, [&](const Spot& spot) { site.PutStreetLamp(spot); });
+    for (const float side : {-1.0f, 1.0f}) {
+        site.Terrace({{side * 350, 0, side * -170 - 80}, {side * 350, 0, side * 170 - 80}}, 5, DepotBuilding);
+    }
+    site.Terrace({{-400, 0, -225}, {400, 0, -225}}, 8, DepotBuilding);
     site.Terrace({{-400, 0, -290}, {400, 0, -290}}, 6, TownBlock);
     site.Scatter(1500, AnyTree, [](const Vec3& point) { return kDocks.DistanceTo(point) > 5 ? Groves(point) : 0; });
     site.Finish();

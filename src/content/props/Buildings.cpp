@@ -52,18 +52,19 @@ void EachWall(MeshBuilder& mesh, const Vec3& size, const std::function<void(floa
 }
 
 /// A roof whose ridge runs along Z, with its gables.
-void GableRoof(MeshBuilder& mesh, const Vec3& size, float rise, const Color& gable, const Color& roof) {
+void GableRoof(MeshBuilder& mesh, const Vec3& size, float rise, const Color& gable, const Color& roof,
+               float overhang = 0.6f) {
     const float half = size.x / 2;
-    const float eave = size.y - 0.6f * rise / half;
+    const float eave = size.y - overhang * rise / half;
     const float ridge = size.y + rise;
     Matte(mesh, gable).Smoothing(0);
     mesh.Extrude({{-half, size.y}, {half, size.y}, {0, ridge}}, Axis::Z, -size.z / 2, size.z / 2);
-    mesh.Paint(roof).Extrude({{-half - 0.6f, eave},
+    mesh.Paint(roof).Extrude({{-half - overhang, eave},
                               {0, ridge},
-                              {half + 0.6f, eave},
-                              {half + 0.6f, eave + 0.3f},
+                              {half + overhang, eave},
+                              {half + overhang, eave + 0.3f},
                               {0, ridge + 0.35f},
-                              {-half - 0.6f, eave + 0.3f}},
+                              {-half - overhang, eave + 0.3f}},
                              Axis::Z, -size.z / 2 - 0.5f, size.z / 2 + 0.5f);
 }
 
@@ -270,7 +271,7 @@ Model Warehouse(int variant, bool snowy) {
                     Storey(mesh.Paint(band), size, size.y - 1, size.y, 0.08f);
                     Finishes::RibbedWalls(mesh, {}, size, wall, 0.7f);
                     eachHall(mesh, [&] {
-                        GableRoof(mesh, hall, 2.4f, wall.Shaded(0.92f), snowy ? kSnow : Color::Hex(0x8A929B));
+                        GableRoof(mesh, hall, 2.4f, wall.Shaded(0.92f), snowy ? kSnow : Color::Hex(0x8A929B), 0);
                         mesh.Paint(Color::Hex(0x39404A)).Box({-1.5f, 2.2f, size.z / 2}, {6.6f, 6, 0.3f});
                     });
                 },
@@ -304,7 +305,7 @@ Model Grandstand(int variant) {
                 [=](MeshBuilder& mesh) {
                     Outline side{{-8, -4}, {8, -4}};
                     for (int row = 0; row < kRows; ++row) side.insert(side.end(), {step(row), step(row) - Vec2(2, 0)});
-                    mesh.Paint(kStone).Extrude(side, Axis::X, -22, 22);
+                    mesh.Paint(Color::Hex(0x66707E)).Extrude(side, Axis::X, -22, 22);
                     mesh.Paint(color).Box({0, 1.6f, 8.1f}, {44.2f, 2.2f, 0.3f});
                     mesh.Beam({0, 15, -9}, {0, 17.5f, 7}, {46, 0.5f});
                     mesh.Paint(kWhite).Row({-21, 0, -8}, {21, 0, -8}, 5, [&] {

@@ -98,11 +98,17 @@ Color Rib(Vec2 uv) {
     return Grey(kShades[static_cast<std::size_t>(uv.x * 32) % kShades.size()]);
 }
 
+/// Glass with a streak of sky in it. At night it is brightest at the top, where the lamps are.
+Color Pane(Vec2 uv) {
+    const float streak = 1 - glm::smoothstep(0.1f, 0.13f, std::abs(uv.x - 0.25f - 0.35f * uv.y));
+    return Lerp(Color::Hex(0x34495F), Color::Hex(0x86ABC8), 0.7f * uv.y + 0.2f * streak).WithAlpha(0.35f + 0.6f * uv.y);
+}
+
 struct SharedFinishes {
     std::array<std::shared_ptr<Material>, 4> windows{MakeWindows(Facade::Plaster), MakeWindows(Facade::Brick),
                                                      MakeWindows(Facade::Office), MakeWindows(Facade::Glass)};
     std::shared_ptr<Material> litPane =
-        Material::Make({.color = Color::Hex(0x48657F), .nightGlow = kWarmLight * 0.85f});
+        Material::Make({.texture = Texture::Painted(64, 64, Pane), .nightGlow = kWarmLight});
     std::shared_ptr<Material> ribbed = Material::Make({.texture = Texture::Painted(64, 4, Rib)});
     std::shared_ptr<Material> roadPaint = Material::Make({.decal = true});
     std::shared_ptr<Material> asphalt = MakeGround(1, [](Vec2 uv) { return Grain(uv, 0.07f, 0.08f); });
@@ -114,6 +120,7 @@ struct SharedFinishes {
         {.color = kBlack, .nightGlow = kWhite, .unlit = true, .fog = false, .blending = Blending::Additive});
 
     SharedFinishes() {
+        litPane->texture->wrap = Texture::Wrap::Clamp;
         water->uvScale = Vec2(0.5f);
         water->gloss = 0.8f;
         water->reflection = 0.08f;

@@ -177,7 +177,10 @@ Model ContainerShip(int variant) {
 
 Model DockCrane(int variant) {
     return {
-        .name = fmt::format("Dock Crane {}", variant % 2), .size = {20, 40, 20}, .shape = [=](MeshBuilder& mesh) {
+        .name = fmt::format("Dock Crane {}", variant % 2),
+        .size = {20, 40, 20},
+        .solid = Model::Solid::None,
+        .shape = [=](MeshBuilder& mesh) {
             const Color paint = variant % 2 == 0 ? kSignalRed : Color::Hex(0x2F7FC0);
             const Vec2 leg{1.4f, 1.4f};
             const Vec3 peak{0, 54, 6};

@@ -167,7 +167,7 @@ Model Butte(int variant) {
     const float radius = 17 + 5 * static_cast<float>(variant);
     const float height = 52 - 6 * static_cast<float>(variant);
     return {.name = fmt::format("Butte {}", variant),
-            .size = {radius * 1.9f, height, radius * 1.9f},
+            .size = {radius * 2.2f, height, radius * 2.2f},
             .shape =
                 [=](MeshBuilder& mesh) {
                     constexpr std::array kStrata{0xCF9560u, 0xB9623Cu, 0xD58B57u, 0xB25B3Au, 0xC9784Au};

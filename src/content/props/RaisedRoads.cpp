@@ -48,6 +48,7 @@ void PaintDeck(MeshBuilder& mesh, const Points& centreLine, const RaisedRoadStyl
         mesh.Use(Finishes::RoadPaint(), i % 2 == 0 ? style.trim : kLineWhite);
         stripe(-half, -half + 0.5f);
         stripe(half - 0.5f, half);
+        mesh.Paint(kLineWhite);
         if (i % 3 == 1) stripe(-0.1f, 0.1f);
     }
 }

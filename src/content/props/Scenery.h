@@ -63,7 +63,7 @@ Model Balloon(int variant);
 Model SailingBoat(int variant);
 /// Its origin is on the waterline.
 Model ContainerShip(int variant);
-/// Its boom reaches out along +Z.
+/// Its boom reaches out along +Z. It stands on two bogies, 9 m to either side, whose colliders are left to the caller.
 Model DockCrane(int variant);
 
 }  // namespace Vrell::Content::Scenery

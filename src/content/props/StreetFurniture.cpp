@@ -122,7 +122,7 @@ Model Flag(int variant) {
 Model Signboard() {
     return {.name = "Signboard", .size = {7, 5, 0.4f}, .shape = [](MeshBuilder& mesh) {
                 mesh.Paint(kZinc).Mirrored([&] { mesh.Box({2.8f, 1.5f, -0.1f}, {0.2f, 5, 0.2f}); });
-                mesh.Paint(Color::Hex(0xFFB020)).Box({0, kSignHeight, 0}, {7.2f, 1.9f, 0.2f}, 0.06f);
+                mesh.Paint(kZinc).Box({0, kSignHeight, 0}, {7.2f, 1.9f, 0.2f}, 0.06f);
                 mesh.Paint(Color::Hex(0x1D3550)).Box({0, kSignHeight, 0.03f}, {6.95f, 1.65f, 0.2f});
             }};
 }

@@ -28,6 +28,21 @@ TEST_F(RoadMapTest, EveryYardIsReachedFromEveryOtherWithoutATightBendOrASteepHil
     }
 }
 
+TEST_F(RoadMapTest, RoadsideSpotsAreOnTheRightOfArrivingTrafficAndNeverInAJunction) {
+    const RoadMap& city = *Environments::MapOf(Environments::kCity);
+    const Vec3 middle = city.FindJunction("C2")->position;
+    const std::vector<Roadside> approaches = city.Approaches("C2");
+    EXPECT_EQ(approaches.size(), 4u);
+    for (const Roadside& approach : approaches) {
+        EXPECT_GT(approach.lane.ToLocal(middle).z, Road::kHalfWidth);
+        EXPECT_LT(approach.verge.ToLocal(middle).x, -Road::kHalfWidth);
+    }
+
+    const Points straightOn = city.Route({"B2", "C2", "D2"});
+    const Roadside halfway = city.Beside(straightOn, LengthOf(straightOn) / 2);
+    EXPECT_GT(halfway.verge.position.x - middle.x, Junction::kReach);
+}
+
 TEST_F(RoadMapTest, AnUnknownPlaceIsRefused) {
     EXPECT_THROW(Environments::MapOf(Environments::kCity)->Route({"Depot", "Atlantis"}), std::invalid_argument);
 }

@@ -187,7 +187,7 @@ private:
                 Lay(Finishes::Slabs(), band({0.4f, kKerbHeight}, outside), style.verge);
             } else {
                 surfaces.Draw(Finishes::Asphalt(), band({0, 0}, {1.8f, -0.02f}), style.verge);
-                surfaces.Draw(Finishes::Soil(), band({1.8f, -0.02f}, outside), style.bank);
+                surfaces.Draw(Finishes::Soil(), band({1.8f, -0.02f}, outside), isBridge ? style.verge : style.bank);
                 surfaces.MakeSolid(band({0, 0}, outside));
             }
             if (isBridge) {

@@ -68,6 +68,8 @@ void Site::AddLight(const Daylight& daylight, const Color& ground) {
     lighting.sky->horizon = daylight.horizon;
     lighting.sky->ground = Lerp(lighting.sky->ground, ground, 0.35f);
     lighting.sky->cloudCover = daylight.cloudCover;
+    lighting.ambientIntensity = daylight.ambient;
+    lighting.fogStart = 110;
     lighting.fogEnd = daylight.fogEnd;
     if (surfaces.IsDrawn()) root.AddComponent<WaterDrift>();
 }
@@ -258,11 +260,15 @@ void Site::Enclose(const Yard& yard, bool openAtBack) {
 void Site::LightGround(const Spot& centre, float radius) {
     constexpr int kSides = 10;
     constexpr Color kGlow = Color::Hex(0x7A6844);
-    // Clear of the pavement, and of a road that climbs.
-    const Spot lit = centre.Raised(0.14f);
+    const Spot lit = centre.Raised(0.14f);  // Clear of the pavement.
+    // The land under a road climbs as the road does.
+    const float landHeight = terrain.HeightAt(centre.position);
+    const bool isOnLand = centre.position.y - landHeight < 0.5f;
     for (int side = 0; side < kSides; ++side) {
         const auto rim = [&](int step) {
-            return lit.Moved(0, 0, 360.0f * static_cast<float>(step) / kSides).ToWorld({0, 0, radius});
+            const Vec3 point = lit.Moved(0, 0, 360.0f * static_cast<float>(step) / kSides).ToWorld({0, 0, radius});
+            const float rise = terrain.HeightAt(point) - landHeight;
+            return point + kUp * (isOnLand ? std::clamp(rise, -0.08f * radius, 0.08f * radius) : 0);
         };
         surfaces.Draw(Finishes::Lamplight(), {rim(side), rim(side + 1), lit.position, lit.position},
                       {kBlack, kBlack, kGlow, kGlow});
@@ -272,6 +278,16 @@ void Site::LightGround(const Spot& centre, float radius) {
 void Site::PutStreetLamp(const Spot& spot) {
     Put(Scenery::StreetLamp(), spot);
     LightGround(spot.Moved(0, 4.5f), 10);
+}
+
+void Site::LightJunctions() {
+    for (const Junction& junction : map.Junctions()) {
+        for (int arm = 0; arm < 4; ++arm) {
+            const Spot middle{junction.position, YawOf(static_cast<Compass>(arm))};
+            if (!junction.arms[arm]) PutStreetLamp(middle.Moved(0, kLampOffset, 180));
+            if (junction.arms[arm] && junction.arms[(arm + 1) % 4]) PutStreetLamp(middle.Moved(14.4f, 14.4f, 225));
+        }
+    }
 }
 
 void Site::PutFloodlight(const Spot& spot) {

@@ -13,13 +13,16 @@ struct Daylight {
     Engine::Color zenith = Engine::Color::Hex(0x3A7BD5);
     Engine::Color horizon = Engine::Color::Hex(0xC4DDF0);
     float cloudCover = 0.45f;
-    float fogEnd = 1900;
+    float ambient = 1.3f;
+    float fogEnd = 2500;
 };
 
 /// An environment under construction. It begins as land, water, roads and yards within walls; scenery is then set out
 /// on it, each piece only where there is still room. The same scenery is solid whether or not the run draws.
 class Site {
 public:
+    static constexpr float kLampOffset = 10.2f;  ///< From the centre line of a road.
+
     /// Gives a model for a random number.
     using Choice = std::function<Model(int variant)>;
     /// Says how likely a point is to be used, in 0..1.
@@ -60,6 +63,8 @@ public:
     void Fence(const Engine::Vec3& from, const Engine::Vec3& to);
     /// With a gate, a name board and floodlights.
     void Enclose(const Yard& yard, bool openAtBack = false);
+    /// At the corners of every junction.
+    void LightJunctions();
     /// With its pool of light at night.
     void PutStreetLamp(const Spot& spot);
     void PutFloodlight(const Spot& spot);

@@ -14,6 +14,7 @@ using Environments::kWaterLevel;
 
 constexpr float kBedHeight = kWaterLevel - 4;
 constexpr float kBankWidth = 26;
+constexpr float kValleyWidth = 130;
 /// The land is level this far from paving, so that no triangle that reaches under it rises through it.
 constexpr float kLevelMargin = Terrain::kCell;
 constexpr float kBlendReach = 80;
@@ -28,8 +29,13 @@ Vec3 NearestOn(const Vec3& from, const Vec3& to, const Vec3& point) {
     return Lerp(from, to, glm::dot(Flat(point - from), along) / glm::dot(along, along));
 }
 
-float Bank(float metresFromDeepWater) {
-    return 1 - glm::smoothstep(0.0f, kBankWidth, metresFromDeepWater);
+/// Wild land falls gently towards water, before it comes to the bank.
+float InValley(float height, float fromWater) {
+    return height * glm::smoothstep(0.0f, kValleyWidth, fromWater);
+}
+
+float OnBank(float height, float fromWater) {
+    return Lerp(kBedHeight, height, glm::smoothstep(0.0f, kBankWidth, fromWater));
 }
 
 /// The height of the junctions around, the nearest counting most.
@@ -45,6 +51,20 @@ float BaseHeight(const RoadMap& map, const Vec3& point) {
     return sum / weights;
 }
 
+/// Charts the part of a triangle that is under water.
+void ChartWater(Surfaces& surfaces, const Face& triangle) {
+    Face wet;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Vec3& from = triangle[i];
+        const Vec3& to = triangle[(i + 1) % 3];
+        if (from.y < kWaterLevel) wet[count++] = from;
+        if ((from.y < kWaterLevel) != (to.y < kWaterLevel))
+            wet[count++] = Lerp(from, to, InverseLerp(from.y, to.y, kWaterLevel));
+    }
+    if (count > 0) surfaces.Chart(MapInk::Water, {wet[0], wet[1], wet[2], wet[count - 1]});
+}
+
 std::array<Face, 2> Halves(const Face& cell) {
     return {{{cell[0], cell[1], cell[2], cell[2]}, {cell[0], cell[2], cell[3], cell[3]}}};
 }
@@ -54,22 +74,21 @@ std::array<Face, 2> Halves(const Face& cell) {
 Field River(const Outline& course, float width) {
     return [line = Resampled(Filleted(Section(course, Axis::Y, 0), 120), 40), width](const Vec2& place) {
         const Vec3 point{place.x, 0, place.y};
-        float distance = width + kBankWidth;
+        float distance = std::numeric_limits<float>::max();
         for (std::size_t i = 1; i < line.size(); ++i) {
             distance = std::min(distance, glm::distance(point, NearestOn(line[i - 1], line[i], point)));
         }
-        return Bank(distance - width / 2);
+        return distance - width / 2;
     };
 }
 
 Field Lake(const Vec2& centre, float radius) {
-    return [=](const Vec2& place) {
-        return Bank(glm::distance(place, centre) - radius * (0.8f + 0.4f * Noise(place / 60.0f)));
-    };
+    return
+        [=](const Vec2& place) { return glm::distance(place, centre) - radius * (0.8f + 0.4f * Noise(place / 60.0f)); };
 }
 
 Field Either(const Field& first, const Field& second) {
-    return [=](const Vec2& place) { return std::max(first(place), second(place)); };
+    return [=](const Vec2& place) { return std::min(first(place), second(place)); };
 }
 
 Terrain::Terrain(Landform landform, const RoadMap& map, const std::vector<Plot>& plots)
@@ -81,9 +100,10 @@ Terrain::Terrain(Landform landform, const RoadMap& map, const std::vector<Plot>&
         for (int column = 0; column <= form.cells; ++column) {
             const Vec3 point = Corner(column, row);
             const Nearest& nearest = paving[IndexOf(column, row)];
-            const float wild = BaseHeight(map, point) + Relief(InPlan(point));
+            const float fromWater = form.fromWater(InPlan(point));
+            const float wild = InValley(BaseHeight(map, point) + Relief(InPlan(point)), fromWater);
             const float dry = Lerp(nearest.height, wild, glm::smoothstep(kLevelMargin, kBlendReach, nearest.distance));
-            heights[IndexOf(column, row)] = Lerp(dry - clearance, kBedHeight, form.wetness(InPlan(point)));
+            heights[IndexOf(column, row)] = OnBank(dry - clearance, fromWater);
         }
     }
 }
@@ -151,6 +171,7 @@ Color Terrain::ColorAt(const Vec3& point, float steepness) const {
 }
 
 void Terrain::DrawLand(Surfaces& surfaces, const Face& face) const {
+    ChartWater(surfaces, face);
     if (std::ranges::max(face, {}, [](const Vec3& corner) { return corner.y; }).y < kWaterLevel) return;
     const float steepness = 1 - std::abs(Normalized(glm::cross(face[1] - face[0], face[2] - face[0])).y);
     std::array<Color, 4> colors;
@@ -167,11 +188,10 @@ void Terrain::DrawWater(Surfaces& surfaces, Face bed) const {
         bed[i].y = kWaterLevel;
     }
     surfaces.Draw(Finishes::Water(), bed, colors);
-    surfaces.Chart(MapInk::Water, bed);
 }
 
 /// Rings of ever larger squares, which rise from the edge of the grid to a range of peaks. They stay sea where the
-/// field of wetness goes on that far.
+/// water goes on that far.
 void Terrain::DrawHorizon(Surfaces& surfaces) const {
     constexpr int kAround = 112;
     const Outline rings{{0, 0}, {55, 0.45f}, {130, 0.85f}, {210, 1.15f}, {330, 0.6f}, {1500, 0}};  // Outwards, height.
@@ -183,7 +203,8 @@ void Terrain::DrawHorizon(Surfaces& surfaces) const {
         if (ring == 0) return point + kUp * HeightAt(point);
         const float crags = 0.85f * Noise(InPlan(point) / 150.0f) + 0.3f * Scramble(index, static_cast<int>(ring));
         const float height = form.rim * 0.6f + form.peaks * rings[ring].y * crags;
-        return point + kUp * Lerp(height, kBedHeight, form.wetness(InPlan(point)));
+        const float fromWater = form.fromWater(InPlan(point));
+        return point + kUp * OnBank(InValley(height, fromWater), fromWater);
     };
     for (std::size_t ring = 1; ring < rings.size(); ++ring) {
         for (int i = 0; i < kAround; ++i) {

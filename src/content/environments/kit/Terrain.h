@@ -10,7 +10,7 @@ namespace Vrell::Content {
 /// A value for each (x, z).
 using Field = std::function<float(const Engine::Vec2&)>;
 
-/// Fields that are 1 in deep water and fall to 0 over the bank.
+/// Fields of the metres from deep water, negative within it.
 Field River(const Outline& course, float width);
 Field Lake(const Engine::Vec2& centre, float radius);
 Field Either(const Field& first, const Field& second);
@@ -21,7 +21,7 @@ struct Landform {
     float hills = 0;    ///< Their greatest height over the roads.
     float rim = 45;     ///< The same for the slope that closes the map.
     float peaks = 130;  ///< And for the mountains behind it.
-    Field wetness;
+    Field fromWater = [](const Engine::Vec2&) { return 1000.0f; };
 
     Engine::Color ground;
     Engine::Color patches;  ///< Mottles the ground.
