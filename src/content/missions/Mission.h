@@ -25,8 +25,10 @@ public:
     explicit Mission(Director& root) : director(root), scenery(root.Owner().AddChild("Scenery")) {}
 
     /// Appends a step on an object of its own at the world's origin. Its children are there only while it plays.
+    /// The name gets the step's number, because the checklist gives steps of one name a single row.
     template <class T>
     T& AddStep(std::string name) {
+        name += " " + std::to_string(director.steps->size() + 1);
         T& step = director.Owner().AddChild(std::move(name)).template AddComponent<T>();
         director.steps->emplace_back(step);
         return step;
