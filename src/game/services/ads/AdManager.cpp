@@ -1,0 +1,192 @@
+#include "game/services/ads/AdManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Time.h"
+#include "engine/services/Services.h"
+#include "game/utility/FirstInstance.h"
+
+using namespace Engine;
+
+namespace Quen::AdsImplementation {
+namespace {
+
+constexpr float kRetrySeconds = 5;
+
+/// Takes a copy, since the callback may ask for another ad and so replace itself.
+template <class Callback, class... Args>
+void CallIfSet(Callback callback, const Args&... arguments) {
+    if (callback) callback(arguments...);
+}
+
+}  // namespace
+
+void AdManager::OnCreate() {
+    if (!Vrell::Utils::ClaimInstance(instance, *this)) return;
+    Owner().KeepAcrossScenes();
+    const auto preload = [this] {
+        LoadInterstitialAd();
+        LoadRewardedAd();
+        LoadAppOpenAd();
+    };
+    Services().ads->Initialize({this, preload});
+}
+
+void AdManager::Present(FullScreenAd& ad) {
+    lastAdShowTime = Time::RealNow();
+    ad.Show();
+}
+
+void AdManager::LoadInterstitialAd() {
+    const auto onLoaded = [this](const Ad& ad, const Failure& failure) {
+        if (failure || !ad) return Log::Error("Failed to load interstitial: {}", failure.value_or(""));
+        interstitialAd = ad;
+    };
+    Services().ads->Load(AdFormat::Interstitial, config->GetInterstitialAdUnitId(), {this, onLoaded});
+}
+
+void AdManager::ShowInterstitial() {
+    if (!CanShowAd(interstitialAd)) return Log::Info("Interstitial not ready.");
+    Present(*std::exchange(interstitialAd, nullptr));
+    // The one place that reloads: it also covers an ad that fails to show, and so never closes.
+    LoadInterstitialAd();
+}
+
+void AdManager::ShowRewardedAd(const std::function<void()>& callback) {
+    RewardedAdCallback bundle;
+    if (callback) {
+        bundle.OnRewarded = [callback](const AdReward&) { callback(); };
+        bundle.OnFailed = [](const std::string& message) { Log::Warning("Rewarded ad failed: {}", message); };
+    }
+    ShowRewardedAd(std::move(bundle));
+}
+
+void AdManager::ShowRewardedAd(RewardedAdCallback callback) {
+    if (IsRewardedAdReady()) {
+        currentRewardedCallback = std::move(callback);
+        return Present(*rewardedAd);
+    }
+    CallIfSet(callback.OnFailed, "Rewarded ad not ready. Loading...");
+    Log::Info("Rewarded ad not ready. Loading new ad...");
+    LoadRewardedAd();
+}
+
+void AdManager::LoadRewardedAd() {
+    if (IsRewardedAdReady()) return;
+    Services().ads->Load(AdFormat::Rewarded, config->GetRewardedAdUnitId(),
+                         {this, std::bind_front(&AdManager::OnRewardedAdLoaded, this)});
+}
+
+void AdManager::OnRewardedAdLoaded(const Ad& ad, const Failure& failure) {
+    if (ad && !failure) {
+        rewardedAd = ad;
+        return RegisterRewardedAdEvents(*ad);
+    }
+    Log::Error("Failed to load rewarded ad: {}", failure.value_or("Unknown error"));
+    // Each request starts a load, and their retries must not pile up.
+    rewardedRetry.Stop();
+    rewardedRetry = StartRoutine(DelayedLoadRewardedAd(kRetrySeconds));
+    CallIfSet(std::exchange(currentRewardedCallback, {}).OnFailed, failure.value_or("Failed to load ad"));
+}
+
+Routine AdManager::DelayedLoadRewardedAd(float delay) {
+    co_await Seconds(delay);
+    LoadRewardedAd();
+}
+
+void AdManager::RegisterRewardedAdEvents(FullScreenAd& ad) {
+    const auto onOpened = [this] {
+        Log::Info("Rewarded ad opened");
+        CallIfSet(currentRewardedCallback.OnAdShown);
+    };
+    const auto onRewarded = [this](const AdReward& reward) {
+        Log::Info("User rewarded: {} {}", reward.amount, reward.type);
+        CallIfSet(currentRewardedCallback.OnRewarded, reward);
+    };
+    const auto onFailed = [this](const std::string& message) {
+        Log::Error("Rewarded ad failed to show: {}", message);
+        CallIfSet(EndRewardedAd().OnFailed, message);
+    };
+    const auto onClosed = [this] {
+        Log::Info("Rewarded ad closed");
+        CallIfSet(EndRewardedAd().OnAdClosed);
+    };
+    const auto onPaid = [](std::int64_t value, const std::string& currency) {
+        Log::Info("Rewarded ad paid: {} {}", value, currency);
+    };
+    ad.opened = {this, onOpened};
+    ad.rewarded = {this, onRewarded};
+    ad.failedToShow = {this, onFailed};
+    ad.closed = {this, onClosed};
+    ad.clicked = {this, [] { Log::Info("Rewarded ad clicked"); }};
+    ad.impressionRecorded = {this, [] { Log::Info("Rewarded ad impression recorded"); }};
+    ad.paid = {this, onPaid};
+}
+
+RewardedAdCallback AdManager::EndRewardedAd() {
+    rewardedAd = nullptr;
+    LoadRewardedAd();
+    return std::exchange(currentRewardedCallback, {});
+}
+
+void AdManager::LoadAppOpenAd() {
+    const auto onFailedToShow = [this](const std::string& message) {
+        Log::Error("App open ad failed to show: {}", message);
+        EndAppOpenAd();
+    };
+    const auto onLoaded = [this, onFailedToShow](const Ad& ad, const Failure& failure) {
+        if (failure || !ad) return Log::Error("Failed to load app open ad: {}", failure.value_or(""));
+        appOpenAd = ad;
+        ad->closed = {this, [this] { EndAppOpenAd(); }};
+        ad->failedToShow = {this, onFailedToShow};
+    };
+    Services().ads->Load(AdFormat::AppOpen, config->GetAppOpenAdUnitId(), {this, onLoaded});
+}
+
+void AdManager::ShowAppOpenAd() {
+    if (!CanShowAd(appOpenAd) || appOpenAdShowing) return Log::Info("App Open ad not ready or already showing.");
+    appOpenAdShowing = true;
+    Present(*appOpenAd);
+}
+
+void AdManager::EndAppOpenAd() {
+    appOpenAd = nullptr;
+    appOpenAdShowing = false;
+    LoadAppOpenAd();
+}
+
+void AdManager::OnApplicationPaused(bool paused) {
+    if (paused) return;
+    if (Time::RealNow() - lastAdShowTime <= appOpenCooldownSeconds) {
+        return Log::Info("Skipping AppOpen ad: recent ad shown within 15 seconds.");
+    }
+    ShowAppOpenAd();
+}
+
+std::unique_ptr<BannerAd> AdManager::LoadBanner(AdFormat size, AdPosition position, const std::string& adUnitId) {
+    return Services().ads->LoadBanner(size, position, adUnitId);
+}
+
+void AdManager::ShowTopBanner() {
+    if (bannerTop) return bannerTop->Show();
+    bannerTop = LoadBanner(AdFormat::Banner, config->BannerPosition(), config->GetBannerAdUnitId());
+}
+
+void AdManager::ShowMRectBanner() {
+    if (bannerMRect) return bannerMRect->Show();
+    bannerMRect = LoadBanner(AdFormat::MediumRectangle, config->MRECPosition(), config->GetMRECAdUnitId());
+}
+
+void AdManager::HideTopBanner() {
+    if (bannerTop) bannerTop->Hide();
+}
+
+void AdManager::HideMrectBanner() {
+    if (bannerMRect) bannerMRect->Hide();
+}
+
+void AdManager::HideAllBanners() {
+    HideTopBanner();
+    HideMrectBanner();
+}
+
+}  // namespace Quen::AdsImplementation
