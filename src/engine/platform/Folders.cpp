@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -26,6 +27,21 @@ fs::path UserData() {
     return (xdg.is_absolute() ? xdg : Environment("HOME") / ".local/share") / kApplicationFolder;
 }
 
+/// Its name depends on the desktop's language, and is listed as XDG_PICTURES_DIR="$HOME/Bilder".
+fs::path UserPictures() {
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+    constexpr std::string_view kHome = "$HOME/";
+    const fs::path home = Environment("HOME");
+    const fs::path xdg = Environment("XDG_CONFIG_HOME");
+    std::ifstream list((xdg.is_absolute() ? xdg : home / ".config") / "user-dirs.dirs");
+    for (std::string line; std::getline(list, line);) {
+        if (!line.starts_with(kKey)) continue;
+        const std::string folder = line.substr(kKey.size(), line.rfind('"') - kKey.size());
+        return home / (folder.starts_with(kHome) ? folder.substr(kHome.size()) : folder);
+    }
+    return home / "Pictures";
+}
+
 const fs::path& Installed() {
     static const fs::path folder =
         fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / kApplicationFolder;
@@ -45,6 +61,10 @@ void SetData(const fs::path& folder) {
     std::error_code failure;
     fs::create_directories(folder, failure);
     if (failure) Log::Error("[Folders] Cannot create the data folder {}: {}", folder.string(), failure.message());
+}
+
+fs::path Pictures() {
+    return Data() == UserData() ? UserPictures() : Data() / "Pictures";
 }
 
 fs::path Assets() {

@@ -10,6 +10,9 @@ const std::filesystem::path& Data();
 /// Creates the folder when it is missing. Failing that is logged, and shows again when something is written.
 void SetData(const std::filesystem::path& folder);
 
+/// The user's pictures folder. A run with a data folder of its own keeps its pictures in there.
+std::filesystem::path Pictures();
+
 /// The read-only tables and the fonts, found relative to the running program.
 std::filesystem::path Assets();
 std::filesystem::path Fonts();

@@ -36,9 +36,19 @@ std::vector<std::uint8_t> Bitmap::EncodePng() const {
         auto& bytes = *static_cast<std::vector<std::uint8_t>*>(target);
         bytes.insert(bytes.end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + count);
     };
-    // The file has the top row first.
-    const int rowBytes = width * static_cast<int>(sizeof(Pixel));
-    stbi_write_png_to_func(append, &png, width, height, 4, &pixels[pixels.size() - width], -rowBytes);
+    // The file has the top row first, and an alpha channel only if something shows through.
+    const bool opaque = std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+    const int channels = opaque ? 3 : 4;
+    std::vector<std::uint8_t> samples;
+    samples.reserve(pixels.size() * channels);
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const Pixel& pixel = pixels[y * width + x];
+            samples.insert(samples.end(), {pixel.r, pixel.g, pixel.b});
+            if (!opaque) samples.push_back(pixel.a);
+        }
+    }
+    stbi_write_png_to_func(append, &png, width, height, channels, samples.data(), width * channels);
     return png;
 }
 
