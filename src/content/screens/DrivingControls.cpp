@@ -1,11 +1,14 @@
 #include "content/screens/DrivingControls.h"
 
+#include "content/screens/GearStick.h"
 #include "content/theme/Kit.h"
 #include "content/trucks/DrivingRig.h"
 #include "engine/vehicle/PlayerCamera.h"
+#include "engine/vehicle/PlayerVehicles.h"
 #include "engine/vehicle/controls/Dashboard.h"
 #include "engine/vehicle/controls/TouchControls.h"
 #include "game/vehicles/DrivingAids.h"
+#include "game/vehicles/gears/GearControls.h"
 
 using namespace Engine;
 
@@ -128,7 +131,7 @@ void Speedometer(Box parent) {
     HudText(dial, "KM/H", Theme::kCaptionSize).Tint(Theme::kQuiet).Size(80, 28).At(Align::Centre, {0, -44});
 }
 
-void GearSelector(Box parent) {
+Widget<Engine::Button> GearLever(Box parent) {
     const Vec2 slot{88, 76};
     constexpr float kTravel = 42;
     auto lever = Tile(parent, "GEAR", {104, 176}, Skins::kHud).At(Align::BottomRight, {kMargin, kAboveThrottle});
@@ -142,13 +145,41 @@ void GearSelector(Box parent) {
     drive->SetColor(Theme::kOnAccent);
 
     auto& selector = lever.Owner().AddComponent<DashboardGearButton>();
-    lever->onClick.Wire(&selector, &DashboardGearButton::Toggle);
     selector.directionChanged.Wire([=](DashboardGearButton::Direction direction) {
         const bool forward = direction == DashboardGearButton::Direction::Drive;
         knob->SetAnchoredPosition({0, forward ? kTravel : -kTravel});
         drive->SetColor(forward ? Theme::kOnAccent : Theme::kText);
         reverse->SetColor(forward ? Theme::kText : Theme::kOnAccent);
     });
+    return lever;
+}
+
+Widget<Engine::Button> AutomaticLever(Box parent) {
+    auto lever = GearLever(parent);
+    lever->onClick.Wire(&lever->Require<DashboardGearButton>(), &DashboardGearButton::Toggle);
+    return lever;
+}
+
+/// The only way into reverse in that setting, so it returns to drive for each vehicle that is handed over.
+Widget<Engine::Button> SemiAutomaticLever(Box parent) {
+    auto lever = GearLever(parent);
+    auto& button = lever.Owner().AddComponent<GearButton>();
+    button.button = lever->Require<DashboardGearButton>();
+    button.listener.Event = std::make_shared<GameEvent>();
+    PlayerVehicles::vehicleChanged.Wire(&button, [event = button.listener.Event] { event->Raise(); });
+    lever->onClick.Wire(&button, &GearButton::ClickButton);
+    button.button->directionChanged.Wire(&button, [&button](DashboardGearButton::Direction direction) {
+        if (direction == DashboardGearButton::Direction::Drive) return button.ShowForward();
+        button.ShowReverse();
+    });
+    return lever;
+}
+
+void GearSelector(Box parent) {
+    auto& choice = parent.Owner().AddComponent<GearControlSwitch>();
+    choice.automatic = AutomaticLever(parent).Hidden();
+    choice.semiAutomatic = SemiAutomaticLever(parent).Hidden();
+    choice.manual = GearStick(parent).Hidden();
 }
 
 void ViewButtons(Box parent) {
@@ -198,8 +229,8 @@ Widget<RectTransform> DrivingLayout(Box parent, MobileLayout layout) {
 Widget<RectTransform> DrivingDashboard(Box parent) {
     auto area = Area(parent, "Dashboard").Fill();
     Speedometer(area);
-    GearSelector(area);
     ViewButtons(area);
+    GearSelector(area);
     return area;
 }
 

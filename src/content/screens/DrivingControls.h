@@ -11,7 +11,7 @@ namespace Vrell::Content {
 /// While the player has chosen the keyboard, a list of the keys shows instead.
 Widget<Engine::RectTransform> DrivingLayout(Box parent, Engine::MobileLayout layout);
 
-/// What all layouts share: speed, revs and gear, the drive and reverse selector, and the camera and mirror buttons.
+/// What all layouts share: speed, revs and gear, the gear lever or stick, and the camera and mirror buttons.
 Widget<Engine::RectTransform> DrivingDashboard(Box parent);
 
 }  // namespace Vrell::Content

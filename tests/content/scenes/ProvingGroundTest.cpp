@@ -219,6 +219,7 @@ TEST_F(ProvingGroundTest, TheSelectorBacksUpWithABeeperAndTheIgnitionSilencesAll
     };
     EXPECT_EQ(loopsHeard(), 1);
     GameEventSystem::TriggerGearSelected("Semi-Auto");
+    Frames();
     Click(Control("GEAR"));
     Hold(Control("GAS"), 2);
     EXPECT_LT(Truck().ForwardSpeed(), -5);
