@@ -36,6 +36,8 @@ protected:
         const CarController* vehicle = PlayerVehicles::Active();
         if (!vehicle) return;
         const Transform& pose = vehicle->GetTransform();
+        // The camera hangs further back for a trailer.
+        if (isAboveVehicle) GetTransform().SetLocalScale(Vec3(vehicle->CoupledTrailer() ? 1.6f : 1.0f));
         GetTransform().SetPosition((isAboveVehicle ? pose.Position() : Flat(pose.Position())) + kUp * height);
         if (!isAboveVehicle) GetTransform().SetRotation(AngleAxis(Engine::YawOf(pose.Forward()), kUp));
     }
@@ -87,6 +89,8 @@ void AddMinimap(SceneObject& root) {
     auto& path = minimap.AddChild("Path").AddComponent<LineRenderer>();
     path.startWidth = path.endWidth = reach * 0.06f;
     path.startColor = path.endColor = kGuideColor;
+    // A stunt course draws its own road, which straight lines between its few checkpoints would only cross.
+    path.Owner().SetActive(Selection::ActiveMode() != ModeType::StuntMode);
     path.Owner().AddComponent<MinimapCheckpointPathRenderer>().fixedYValue = kPathHeight;
 
     SceneObject& mark = minimap.AddChild("Player mark");

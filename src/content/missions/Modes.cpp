@@ -134,19 +134,24 @@ void ReadStunts(const Json& level, LevelPlan& plan) {
     course.Advance(kRunUp + 14);
     course.style = {.width = 10, .speed = 20};
     ReadPieces(level["course"], StuntPieces(), course, Square(Environments::kStuntArenaReach - 20));
+    const float width = course.style.width;
     course.style = kPlatform;
     course.Advance(12);
     const Spot line = course.Here();
     course.Advance(40);
+    CheckHeadroom(level["course"], course);
 
-    plan.Add([route = plan.Drive(course), course, line, text = level["text"].As<std::string>()](Mission& mission) {
-        BuildDecks(mission.scenery, course);
-        mission.LastStep().onStepStart.Wire(IgnoreHits);
-        std::vector<Spot> gates = course.checkpoints;
-        gates.push_back(line.Moved(0, -14));
-        AddCheckpoints(mission, route, gates, 14).objectiveText = text;
-        AddFinishLine(mission, {}, line, 16);
-    });
+    plan.Add(
+        [route = plan.Drive(course), course, line, width, text = level["text"].As<std::string>()](Mission& mission) {
+            BuildDecks(mission.scenery, course);
+            mission.LastStep().onStepStart.Wire(IgnoreHits);
+            std::vector<Footprint> gates = course.checkpoints;
+            gates.push_back({line.Moved(0, -14), {width + 1, 1}});
+            auto& step = AddCheckpoints(mission, route, gates);
+            step.objectiveText = text;
+            step.showWaypointArrow = false;  // A straight line would lead into the water.
+            AddFinishLine(mission, {}, line, 16);
+        });
     End<CalculateStuntsRewardsStep, FinishLevelStep>(plan, false);
 }
 

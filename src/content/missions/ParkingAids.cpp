@@ -14,6 +14,7 @@
 #include "game/rules/ParkingCameraManager.h"
 #include "game/rules/ParkingCollisionObjectModifier.h"
 #include "game/utility/Layers.h"
+#include "game/vehicles/DirectionGuidingLineRenderer.h"
 
 using namespace Engine;
 using namespace Vrell::LevelArchitecture;
@@ -66,6 +67,8 @@ void BuildHitMarker(SceneObject& marker) {
 void AddParkingAids(SceneObject& parent) {
     AddOverheadCamera(parent);
     AddGuideRibbon(parent);
+    SceneObject& ribbon = parent.GetComponentInChildren<DirectionGuidingLineRenderer>()->Owner();
+    UI::GameEventSystem::OnDestinationReached.Wire(&ribbon, [&ribbon] { ribbon.SetActive(false); });
     auto& marks = parent.AddComponent<ParkingCollisionObjectModifier>();
     marks.onHitMaterial = Material::Make({.color = Theme::kBad, .emission = Theme::kBad.Shaded(0.5f)});
     marks.collisionObject = Template::Of<SceneObject>("Hit marker", BuildHitMarker);

@@ -51,6 +51,7 @@ struct RaisedRoadStyle {
     bool rails = false;     ///< Solid ones, outside the width.
     float footHeight = -5;  ///< Where its supports end.
     Engine::Color trim = Engine::Color::Hex(0xE2483D);
+    std::function<bool(const Engine::Vec3&)> isBridging;  ///< Where no support may stand. Optional.
 };
 /// A deck on supports, whose surface runs through the points: a few metres apart where it bends or climbs.
 Engine::SceneObject& RaisedRoad(Engine::SceneObject& parent, const Points& centreLine,

@@ -58,6 +58,7 @@ void AddSupports(MeshBuilder& mesh, const Points& centreLine, const RaisedRoadSt
     const int count = std::max(2, static_cast<int>(length / kSupportSpacing) + 1);
     for (int i = 0; i < count; ++i) {
         const Spot spot = SpotAlong(centreLine, Lerp(1.5f, length - 1.5f, static_cast<float>(i) / (count - 1.0f)));
+        if (style.isBridging && style.isBridging(spot.position)) continue;
         mesh.At(spot.position, spot.Rotation(), [&] {
             mesh.Paint(kGirder).Box({0, -1.1f, 0}, {style.width * 0.85f, 1, 1.3f});
             mesh.Mirrored([&] {

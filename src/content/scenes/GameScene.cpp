@@ -34,17 +34,22 @@ SceneObject& AddGroup(GameModeBootstrapper& bootstrapper, ModeType mode) {
 void AddParkingRules(SceneObject& group) {
     auto& rules = group.AddComponent<ParkingModeManager>();
     rules.enableOverrides = true;
-    rules.parkingMaxSpeed = 35;
+    rules.parkingMaxSpeed = 50;
     rules.parkingEngineTorque = 2200;
+    // High enough to see the lane over the cab.
+    rules.overrideCameraConfig = true;
+    rules.tpsDistance = 8.5f;
+    rules.tpsHeight = 9;
+    rules.tpsPitchAngle = 9;
     AddParkingAids(group);
 }
 
 void AddStuntsRules(SceneObject& group) {
     auto& rules = group.AddComponent<StuntsModeManager>();
     rules.stuntsMaxSpeed = 130;
-    rules.tpsDistance = 13;
-    rules.tpsHeight = 6.5f;
-    rules.tpsPitchAngle = 12;
+    rules.tpsDistance = 9.5f;
+    rules.tpsHeight = 5.6f;
+    rules.tpsPitchAngle = 8;
     AddBoost(group);
 }
 

@@ -21,7 +21,7 @@ void ParkingCollisionObjectModifier::OnDisable() {
 void ParkingCollisionObjectModifier::HandleVehicleHit(const Collision& collision) {
     if (collision.contacts.empty()) return;
     const SceneObject& hit = collision.OtherObject();
-    if (auto* renderer = hit.GetComponent<MeshRenderer>(); renderer && onHitMaterial)
+    if (auto* renderer = hit.GetComponentInChildren<MeshRenderer>(); renderer && onHitMaterial)
         renderer->material = onHitMaterial;
     if (!collisionObject) return;
 

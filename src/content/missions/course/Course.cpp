@@ -15,6 +15,9 @@ constexpr float kKingpinSetBack = 0.85f;  // From a trailer's front.
 constexpr float kAxleToTrailerTail = 2.2f;
 /// Metres that a reversing tractor takes to swing round to the angle that the trailer's turn needs.
 constexpr float kSwingLength = 2.5f;
+/// What it needs on either side for that, since it swings the other way first.
+constexpr float kSwingRoom = 0.8f;
+constexpr float kLeastReversingLane = 5.2f;  // With a trailer.
 
 struct Move {
     float length = 0;
@@ -114,11 +117,12 @@ Course::Course(const Rig& start, const Style& firstStyle) : style(firstStyle), h
 
 float Course::LeastRadius() const {
     if (!rig.trailer) return 9;
-    return IsReversing() ? 15 : 12;
+    return IsReversing() ? std::max(15.0f, std::round(1.5f * rig.trailer->length)) : 12;
 }
 
 bool Course::Sweeps(const Footprint& ground) const {
-    return std::ranges::any_of(swept, [&](const Footprint& part) { return part.Overlaps(ground); });
+    const auto touches = [&](const Footprint& part) { return part.Overlaps(ground); };
+    return std::ranges::any_of(stations, [&](const Station& at) { return std::ranges::any_of(at.swept, touches); });
 }
 
 void Course::Advance(float length, float degrees, const std::function<float(float)>& height) {
@@ -139,12 +143,23 @@ void Course::Shift(float right, float length) {
 }
 
 bool Course::GoTo(const Spot& goal, const Footprint& bounds) {
-    std::vector<Manoeuvre> ways = ManoeuvresBetween(here, goal, LeastRadius());
-    std::erase_if(ways, [&](const Manoeuvre& way) { return !StaysWithin(here, way, bounds); });
-    if (ways.empty()) return false;
     const auto length = [](const Manoeuvre& way) { return way[0].length + way[1].length + way[2].length; };
-    for (const Move& move : *std::ranges::min_element(ways, {}, length)) Advance(move.length, move.degrees);
-    return true;
+    // Where there is no room to turn at once, there may be further on.
+    for (const float lead : {0.0f, 6.0f, 12.0f, 20.0f, 30.0f, 40.0f}) {
+        const Spot start = here.Moved(0, lead);
+        std::vector<Manoeuvre> ways = ManoeuvresBetween(start, goal, LeastRadius());
+        std::ranges::sort(ways, {}, length);
+        for (const Manoeuvre& way : ways) {
+            if (!StaysWithin(start, way, bounds)) continue;
+            Course trial = *this;
+            trial.Advance(lead);
+            for (const Move& move : way) trial.Advance(move.length, move.degrees);
+            if (std::ranges::any_of(avoided, [&](const Footprint& ground) { return trial.Sweeps(ground); })) continue;
+            *this = std::move(trial);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Course::Follow(const std::vector<Vec3>& line) {
@@ -182,8 +197,11 @@ void Course::MoveTo(const Spot& next) {
         rig.axle = next.Moved(0, -rig.KingpinToAxle(), 180 + hitch);
     }
     here = next;
-    stations.push_back({here, rig, style, deck});
-    std::ranges::copy(rig.Footprints(), std::back_inserter(swept));
+    stations.push_back({here, rig, style, deck, rig.Footprints()});
+    if (rig.trailer && IsReversing()) {
+        stations.back().swept.front().size.x += 2 * kSwingRoom;
+        stations.back().style.width = std::max(style.width, kLeastReversingLane);
+    }
     route.legs.back().points.push_back({here.position, style.speed, style.boost});
 }
 

@@ -66,6 +66,7 @@ public:
         Rig rig;
         Style style;
         Deck deck = Deck::Road;
+        std::vector<Footprint> swept;
     };
     /// Ground that belongs to the lane.
     struct Room {
@@ -88,10 +89,11 @@ public:
 
     Style style;
     Deck deck = Deck::Road;
-    std::vector<Room> rooms;  ///< Besides the lane itself.
+    std::vector<Room> rooms;         ///< Besides the lane itself.
+    std::vector<Footprint> avoided;  ///< By `GoTo`.
     std::vector<Scenery> scenery;
     std::vector<Solid> solids;
-    std::vector<Spot> checkpoints;
+    std::vector<Footprint> checkpoints;
     std::optional<Finish> finish;
 
     Course(const Rig& start, const Style& firstStyle);
@@ -111,7 +113,7 @@ public:
     void Turn(float degrees, float radius) { Advance(glm::radians(std::abs(degrees)) * radius, degrees); }
     /// Goes `length` metres ahead and ends `right` metres to the side, looking the same way.
     void Shift(float right, float length);
-    /// Takes the shortest way to the spot that stays within `bounds`. Answers false, and stays, when there is none.
+    /// Takes a short way to the spot that stays within `bounds`. Answers false, and stays, when it finds none.
     bool GoTo(const Spot& goal, const Footprint& bounds);
     /// Goes along a line that starts about here.
     void Follow(const std::vector<Engine::Vec3>& line);
@@ -127,7 +129,6 @@ private:
     Rig rig;
     Route route;
     std::vector<Station> stations;
-    std::vector<Footprint> swept;
 };
 
 }  // namespace Vrell::Content

@@ -5,6 +5,8 @@
 
 #include "content/missions/Kinds.h"
 #include "content/props/CourseProps.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "game/utility/Layers.h"
 
 using namespace Engine;
 
@@ -171,13 +173,29 @@ void PaintArrows(SceneObject& parent, const Course& course) {
     }
 }
 
+/// Whether another stretch of the course passes under a deck of that width.
+bool RunsBelow(const Course& course, const Vec3& place, float width) {
+    return std::ranges::any_of(course.Stations(), [&](const Course::Station& station) {
+        const Vec3 apart = place - station.way.position;
+        return apart.y > 6 && glm::length(Flat(apart)) < (station.style.width + width) / 2;
+    });
+}
+
+void DrawOnMinimap(SceneObject& parent, const Points& road, float width) {
+    auto& line = parent.AddChild("Map road").AddComponent<LineRenderer>();
+    line.Owner().layer = Layers::kMinimapOnly;
+    line.positions = road;
+    line.startWidth = line.endWidth = std::max(width, 7.0f);
+    line.startColor = line.endColor = Props::kLineWhite;
+}
+
 }  // namespace
 
 void BuildWalls(SceneObject& parent, const Course& course) {
     std::vector<Course::Room> rooms;
     for (const Course::Station& station : course.Stations()) {
-        for (const Footprint& part : station.rig.Footprints()) {
-            rooms.push_back({part.Grown((station.style.width - part.size.x) / 2, kEndRoom), station.style.walls});
+        for (const Footprint& part : station.swept) {
+            rooms.push_back({part.Grown((station.style.width - kVehicleWidth) / 2, kEndRoom), station.style.walls});
         }
     }
     rooms.insert(rooms.end(), course.rooms.begin(), course.rooms.end());
@@ -203,9 +221,11 @@ void BuildDecks(SceneObject& parent, const Course& course) {
         if (first.deck == Course::Deck::Gap) continue;
 
         Props::RaisedRoadStyle style{.width = first.style.width, .rails = first.style.rails};
+        style.isBridging = [&](const Vec3& place) { return RunsBelow(course, place, first.style.width); };
         if (first.deck == Course::Deck::Ramp) style.trim = Props::kLineYellow;
         if (first.style.boost) style.trim = Color::Hex(0x35B8F0);
         Props::RaisedRoad(parent, line, style);
+        DrawOnMinimap(parent, line, first.style.width);
     }
 }
 

@@ -77,12 +77,16 @@ void Slalom(const Json& piece, Course& course) {
 
 /// A squeeze between two posts, with room before and behind it to straighten up.
 void Gate(const Json& piece, Course& course) {
-    const float opening = NumberIn(piece["gate"], 3.4f, course.style.width);
-    const float approach = course.GetRig().trailer ? 22 : 9;
-    course.Advance(approach);
+    constexpr float kPost = 0.5f;
+    const float opening = NumberIn(piece["gate"], 3.6f, course.style.width);
+    const auto& trailer = course.GetRig().trailer;
+    course.Advance(trailer ? trailer->length + 12 : 10);
     const Spot spot = course.Here();
     course.scenery.emplace_back([=](SceneObject& parent) { Props::Gate(parent, spot, opening); });
-    course.Advance(4);
+    for (const float side : {-1.0f, 1.0f}) {
+        course.solids.push_back({{spot.Moved(side * (opening + kPost) / 2, 0), Vec2(kPost)}, piece});
+    }
+    course.Advance((course.IsReversing() ? 9 : 4) + (trailer ? trailer->length : 0));
 }
 
 void SetOut(const Json& piece, Course& course) {
@@ -144,6 +148,8 @@ void ReadPieces(const Json& pieces, const PieceKinds& kinds, Course& course, con
             piece.Fail("leaves the ground that there is for the course");
         }
     }
+    const auto isSwept = [&](const Footprint& ground) { return course.Sweeps(ground); };
+    if (std::ranges::any_of(course.avoided, isSwept)) pieces.Fail("runs into something that stands there");
     for (const Course::Solid& solid : course.solids) {
         if (course.Sweeps(solid.ground.Grown(Course::kLeeway, Course::kLeeway))) solid.piece.Fail("blocks the way");
     }

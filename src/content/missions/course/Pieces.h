@@ -16,6 +16,9 @@ const PieceKinds& StuntPieces();
 /// Draws the pieces on. Fails for the first that leaves `bounds`, or that stands something in the rig's way.
 void ReadPieces(const Engine::Json& pieces, const PieceKinds& kinds, Course& course, const Footprint& bounds);
 
+/// Fails at `pieces` where a raised road crosses itself without room for a truck in between.
+void CheckHeadroom(const Engine::Json& pieces, const Course& course);
+
 /// Ends the course in a bay that lies straight on.
 void AddBay(Course& course, Course::Finish::Kind kind);
 

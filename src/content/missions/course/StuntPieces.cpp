@@ -71,7 +71,7 @@ void Humps(const Json& piece, Course& course) {
 /// A reset puts the truck on the last of these that it passed.
 void Checkpoint(const Json& /*piece*/, Course& course) {
     course.Advance(5);
-    course.checkpoints.push_back(course.Here());
+    course.checkpoints.push_back({course.Here(), {course.style.width + 1, 1}});
     course.Advance(5);
 }
 
@@ -113,14 +113,16 @@ void Boost(const Json& piece, Course& course) {
 
 using AddHazard = void (*)(SceneObject&, const Spot&, float, float);
 
-/// With room to wait before it.
+/// With room to wait before it, and to stop for another behind it.
 void Cross(Course& course, AddHazard add, float reach, float period, float blockedSeconds) {
-    course.Advance(reach + 12);
+    const Restyled restyled(course);
+    course.style.speed = std::min(course.style.speed, 12.0f);
+    course.Advance(reach + 16);
     course.AddCrossing(reach, period, blockedSeconds);
     course.scenery.emplace_back([=, spot = course.Here(), width = course.style.width](SceneObject& parent) {
         add(parent, spot, width, period);
     });
-    course.Advance(reach + 6);
+    course.Advance(reach + 16);
 }
 
 void Slider(const Json& piece, Course& course) {
@@ -134,7 +136,7 @@ void Hammer(const Json& piece, Course& course) {
 }
 
 void Spinner(const Json& piece, Course& course) {
-    const float period = NumberIn(piece["spinner"], 6.5f, 20);
+    const float period = NumberIn(piece["spinner"], 5 + course.style.width / 4, 20);
     Cross(course, Hazards::Spinner, Hazards::SpinnerReach(course.style.width), period, Hazards::SpinnerBlocks(period));
 }
 
@@ -166,6 +168,22 @@ const PieceKinds& StuntPieces() {
         *FindRow(GroundPieces(), "prop"),
     };
     return kinds;
+}
+
+void CheckHeadroom(const Json& pieces, const Course& course) {
+    constexpr float kHeadroom = 6.5f;
+    constexpr std::size_t kStride = 3;
+    constexpr std::size_t kNeighbours = 60;
+    const auto& stations = course.Stations();
+    for (std::size_t i = 0; i < stations.size(); i += kStride) {
+        for (std::size_t j = i + kNeighbours; j < stations.size(); j += kStride) {
+            const Vec3& place = stations[i].way.position;
+            const Vec3 apart = stations[j].way.position - place;
+            const float room = (stations[i].style.width + stations[j].style.width) / 2;
+            if (std::abs(apart.y) >= kHeadroom || glm::length(Flat(apart)) >= room) continue;
+            pieces.Fail(fmt::format("runs into itself at [{:.0f}, {:.0f}]", place.x, place.z));
+        }
+    }
 }
 
 }  // namespace Vrell::Content

@@ -27,49 +27,6 @@ const Vec2 kTruckBay{4, 9.4f};
 constexpr std::array<Vec2, 4> kDetectors{Vec2{-1, -2}, Vec2{1, -2}, Vec2{-1, 2.3f}, Vec2{1, 2.3f}};
 constexpr float kDetectorSize = 0.7f;
 
-/// Over the whole rig, looking the way that it comes in.
-Footprint BayOf(const Course::Finish& finish) {
-    const Spot origin = finish.rig.Origin();
-    const float trailing = finish.rig.trailer ? finish.rig.trailer->length - 2 : 0;
-    return {origin.Moved(0, -trailing / 2, finish.reverse ? 180 : 0), kTruckBay + Vec2(0, trailing)};
-}
-
-/// A glow on the ground and a pin that bobs over it, with a dot for the minimap.
-SceneObject& AddBeacon(SceneObject& parent, const Footprint& ground) {
-    SceneObject& beacon = parent.AddChild("Beacon", ground.centre.position, ground.centre.Rotation());
-    beacon.layer = Layers::kHiddenFromMinimap;
-    const auto light = Material::Make({.unlit = true, .blending = Blending::Transparent, .doubleSided = true});
-    const Vec3 half{ground.size.x / 2, 0, ground.size.y / 2};
-    const auto ring = [&](float y) {
-        return Points{{-half.x, y, -half.z},
-                      {half.x, y, -half.z},
-                      {half.x, y, half.z},
-                      {-half.x, y, half.z},
-                      {-half.x, y, -half.z}};
-    };
-    MeshBuilder glow;
-    glow.Use(light, kGoalColor.WithAlpha(0.22f)).Quad(kUp * 0.06f, ground.size, kUp);
-    glow.Gradient(kGoalColor.WithAlpha(0.55f), 0, kGoalColor.WithAlpha(0), 1.6f).Sheet({ring(0), ring(1.6f)});
-    glow.AddTo(beacon, "Glow");
-
-    MeshBuilder pin;
-    pin.Use(Materials::Lamp()).Gradient(kGoalColor.Shaded(0.6f), 0, kGoalColor, 2.4f);
-    pin.Cone({}, kUp * 1.4f, 0, 0.66f, 12).Sphere(kUp * 1.7f, 0.75f, 12);
-    MeshRenderer& look = pin.AddTo(beacon, "Pin", kUp * 5.0f);
-    look.castShadows = false;
-    look.Owner().layer = kGuideLayer;
-    auto& bob = look.Owner().AddComponent<TweenAnimation>();
-    bob.autoPlay = true;
-    bob.make = [](Transform& moved) {
-        return Tween::MoveLocal(moved, kUp * 5.8f, 0.9f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, Loop::Yoyo);
-    };
-
-    MeshBuilder dot;
-    dot.Use(Material::Make({.unlit = true}), kGoalColor).Cylinder(kUp * 60.0f, kUp * 61.0f, 6, 16);
-    dot.AddTo(beacon, "Map dot").Owner().layer = Layers::kMinimapOnly;
-    return beacon;
-}
-
 SceneObject& AddConfetti(SceneObject& parent) {
     SceneObject& object = parent.AddChild("Confetti", kUp * 4.0f, LookRotation(kUp, kForward));
     ParticleSystem::Add(object, {.loop = false,
@@ -124,6 +81,47 @@ void AddDetectors(ParkingPrecisionDestination& bay) {
 }
 
 }  // namespace
+
+Footprint BayOf(const Course::Finish& finish) {
+    const Spot origin = finish.rig.Origin();
+    const float trailing = finish.rig.trailer ? finish.rig.trailer->length - 2 : 0;
+    return {origin.Moved(0, -trailing / 2, finish.reverse ? 180 : 0), kTruckBay + Vec2(0, trailing)};
+}
+
+SceneObject& AddBeacon(SceneObject& parent, const Footprint& ground) {
+    SceneObject& beacon = parent.AddChild("Beacon", ground.centre.position, ground.centre.Rotation());
+    beacon.layer = Layers::kHiddenFromMinimap;
+    const auto light = Material::Make({.unlit = true, .blending = Blending::Transparent, .doubleSided = true});
+    const Vec3 half{ground.size.x / 2, 0, ground.size.y / 2};
+    const auto ring = [&](float y) {
+        return Points{{-half.x, y, -half.z},
+                      {half.x, y, -half.z},
+                      {half.x, y, half.z},
+                      {-half.x, y, half.z},
+                      {-half.x, y, -half.z}};
+    };
+    MeshBuilder glow;
+    glow.Use(light, kGoalColor.WithAlpha(0.22f)).Quad(kUp * 0.06f, ground.size, kUp);
+    glow.Gradient(kGoalColor.WithAlpha(0.55f), 0, kGoalColor.WithAlpha(0), 1.6f).Sheet({ring(0), ring(1.6f)});
+    glow.AddTo(beacon, "Glow");
+
+    MeshBuilder pin;
+    pin.Use(Materials::Lamp()).Gradient(kGoalColor.Shaded(0.6f), 0, kGoalColor, 2.4f);
+    pin.Cone({}, kUp * 1.4f, 0, 0.66f, 12).Sphere(kUp * 1.7f, 0.75f, 12);
+    MeshRenderer& look = pin.AddTo(beacon, "Pin", kUp * 5.0f);
+    look.castShadows = false;
+    look.Owner().layer = kGuideLayer;
+    auto& bob = look.Owner().AddComponent<TweenAnimation>();
+    bob.autoPlay = true;
+    bob.make = [](Transform& moved) {
+        return Tween::MoveLocal(moved, kUp * 5.8f, 0.9f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, Loop::Yoyo);
+    };
+
+    MeshBuilder dot;
+    dot.Use(Material::Make({.unlit = true}), kGoalColor).Cylinder(kUp * 60.0f, kUp * 61.0f, 6, 16);
+    dot.AddTo(beacon, "Map dot").Owner().layer = Layers::kMinimapOnly;
+    return beacon;
+}
 
 BoxCollider& AddZone(SceneObject& parent, const Spot& spot, const Vec3& size) {
     SceneObject& object = parent.AddChild("Zone", spot.position, spot.Rotation());

@@ -12,6 +12,10 @@ void AddDelivery(Mission& mission, const Route& route, const Course::Finish& fin
 void AddParkingBay(Mission& mission, const Route& route, const Course::Finish& finish);
 void AddFinishLine(Mission& mission, const Route& route, const Spot& line, float width);
 
+/// The ground under the whole rig, looking the way that it comes in.
+Footprint BayOf(const Course::Finish& finish);
+/// A glow on the ground and a pin that bobs over it, with a dot for the minimap.
+Engine::SceneObject& AddBeacon(Engine::SceneObject& parent, const Footprint& ground);
 /// A trigger that stands on the ground.
 Engine::BoxCollider& AddZone(Engine::SceneObject& parent, const Spot& spot, const Engine::Vec3& size);
 /// Marks out the ground that the rig is to stand on.

@@ -2,10 +2,10 @@
 
 #include "content/missions/course/Pieces.h"
 #include "content/missions/steps/Destinations.h"
+#include "content/theme/Theme.h"
 #include "engine/physics/Collider.h"
 #include "engine/vehicle/PlayerVehicles.h"
 #include "game/steps/flow/FlowSteps.h"
-#include "game/steps/objectives/CheckpointSequenceStep.h"
 #include "game/steps/objectives/TriggerObjectiveStep.h"
 #include "game/utility/Layers.h"
 #include "game/vehicles/StopPlayer.h"
@@ -27,8 +27,16 @@ Footprint DrivableGround(const Yard& yard) {
     return Footprint{yard.centre.Moved(0, -kFenceRoom / 2 - 1), yard.size}.Grown(-kFenceRoom, -kFenceRoom / 2 + 1);
 }
 
+/// The fence on either side of the gate.
+std::vector<Footprint> FrontFences(const Yard& yard) {
+    const Vec2 size{(yard.size.x - Yard::kGateWidth) / 2 + 2, 2};
+    const float aside = (yard.size.x + Yard::kGateWidth) / 4;
+    return {{yard.Gate().Moved(-aside, 0), size}, {yard.Gate().Moved(aside, 0), size}};
+}
+
 /// Brings the rear axle to `goal`, the last `straight` metres in line with it.
 void Approach(Course& course, const Spot& goal, float straight, const Json& entry, const Yard& yard) {
+    std::ranges::copy(FrontFences(yard), std::back_inserter(course.avoided));
     const Vec3 offset = course.Here().ToLocal(goal.position);
     const bool isAhead =
         offset.z >= 0 && std::abs(offset.x) < 0.2f && std::abs(DeltaAngle(course.Here().yaw, goal.yaw)) < 1;
@@ -50,6 +58,28 @@ Course Manoeuvre(const Json& step, std::string_view key, const LevelPlan& plan) 
     if (const auto pieces = step.Find("pieces")) ReadPieces(*pieces, GroundPieces(), course, DrivableGround(yard));
     course.finish = {.rig = course.GetRig(), .reverse = course.IsReversing()};
     return course;
+}
+
+/// Degrees downhill where a line passes a place, so that a truck which is reset there lands on all its wheels.
+float PitchAt(const Points& line, const Vec3& place) {
+    const auto nearest =
+        std::ranges::min_element(line, {}, [&](const Vec3& point) { return glm::distance(point, place); });
+    const Vec3 way =
+        *(line.end() - nearest > 1 ? nearest + 1 : nearest) - *(nearest == line.begin() ? nearest : nearest - 1);
+    return -glm::degrees(std::asin(Normalized(way).y));
+}
+
+/// The first is in the gate of the yard that is left, if any: how to get there is up to the player.
+std::vector<Footprint> RoadGates(Points line, const Yard* left) {
+    const Vec2 size{2 * Road::kHalfWidth, 1};
+    std::vector<Footprint> gates;
+    if (left) {
+        const auto isOut = [&](const Vec3& point) { return left->Gate().ToLocal(point).z < -1; };
+        line.erase(line.begin(), std::find_if(line.begin(), line.end() - 2, isOut));
+        gates.push_back({left->Gate().Moved(0, 0, 180), {Yard::kGateWidth, 1}});
+    }
+    for (const Spot& spot : Waypoints(line, 5, 75)) gates.push_back({spot, size});
+    return gates;
 }
 
 SceneObject* PlayerTruck() {
@@ -97,20 +127,24 @@ Route TripThrough(const Json& places, float speed, LevelPlan& plan) {
     return plan.Drive(course);
 }
 
-MissionStep& AddCheckpoints(Mission& mission, const Route& route, const std::vector<Spot>& gates, float width) {
+Steps::CheckpointSequenceStep& AddCheckpoints(Mission& mission, const Route& route,
+                                              const std::vector<Footprint>& gates) {
     auto& step = mission.AddStep<Steps::CheckpointSequenceStep>("Checkpoints", route);
     step.requirePlayerVehicle = true;
-    step.gizmoColor = kGuideColor.WithAlpha(0.16f);
+    step.gizmoColor = Theme::kAccent.WithAlpha(0.24f);
     // They outlast the step, since a reset goes back to the last one cleared.
     SceneObject& holder = mission.scenery.AddChild("Checkpoints");
     holder.layer = Layers::kHiddenFromMinimap;
-    for (const Spot& gate : gates) {
+    const Points line = route.Line();
+    for (const Footprint& gate : gates) {
+        const Spot& spot = gate.centre;
+        const Quat rotation = Euler(PitchAt(line, spot.position), spot.yaw, 0);
         SceneObject& object =
-            holder.AddChild(fmt::format("Checkpoint {}", step.checkpoints.size() + 1), gate.position, gate.Rotation());
+            holder.AddChild(fmt::format("Checkpoint {}", step.checkpoints.size() + 1), spot.position, rotation);
         auto& box = object.AddComponent<BoxCollider>();
         box.isTrigger = true;
         box.center = kUp * (kGateHeight / 2 + 0.2f);
-        box.size = {width, kGateHeight, 1};
+        box.size = {gate.size.x, kGateHeight, gate.size.y};
         step.checkpoints.emplace_back(box);
     }
     return step;
@@ -118,8 +152,9 @@ MissionStep& AddCheckpoints(Mission& mission, const Route& route, const std::vec
 
 void ReadDrive(const Json& step, LevelPlan& plan) {
     const float speed = NumberIn(step, "speed", kRoadSpeed, 10, 100) / kKmhPerMetrePerSecond;
+    const Yard* from = plan.yard;
     const Route route = TripThrough(step["drive"], speed, plan);
-    plan.Add([route](Mission& mission) { AddCheckpoints(mission, route, Waypoints(route.Line(), 5, 140), 13); });
+    plan.Add([route, from](Mission& mission) { AddCheckpoints(mission, route, RoadGates(route.Line(), from)); });
 }
 
 void ReadPullUp(const Json& entry, LevelPlan& plan) {
@@ -129,9 +164,10 @@ void ReadPullUp(const Json& entry, LevelPlan& plan) {
         const Spot stand = finish.rig.Origin();
         Transform& pose = mission.scenery.AddChild("Stand", stand.position, stand.Rotation()).GetTransform();
         step.targetTrigger = AddZone(step.Owner(), stand, {5, 4, 5});
-        step.gizmoColor = kGoalColor.WithAlpha(0.2f);
+        step.showVisualsInGame = false;
         step.showWaypointArrow = true;
         PaintBay(mission.scenery, finish);
+        AddBeacon(step.Owner(), BayOf(finish));
         PointAtWhilePlaying(step, pose);
         step.onStepStart.Wire(&step, [&step] { step.requiredObject = PlayerTruck(); });
         // Later steps were laid out from this very pose, and a reset must not undo the stop.

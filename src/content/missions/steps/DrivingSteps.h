@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/missions/LevelPlan.h"
+#include "game/steps/objectives/CheckpointSequenceStep.h"
 
 namespace Vrell::Content {
 
@@ -20,6 +21,7 @@ Course CourseTo(const Spot& goal, const Engine::Json& entry, const LevelPlan& pl
 /// plan's player on.
 Route TripThrough(const Engine::Json& places, float speed, LevelPlan& plan);
 /// A step in which the player's truck, and nothing else, clears these gates in their order.
-Mission::Step& AddCheckpoints(Mission& mission, const Route& route, const std::vector<Spot>& gates, float width);
+LevelArchitecture::MissionSystem::Steps::CheckpointSequenceStep& AddCheckpoints(Mission& mission, const Route& route,
+                                                                                const std::vector<Footprint>& gates);
 
 }  // namespace Vrell::Content

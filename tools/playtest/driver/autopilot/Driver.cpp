@@ -18,7 +18,7 @@ constexpr float kHitchStiffness = 0.72f;  // How much of an error in the hitch a
 constexpr float kNose = 7;
 constexpr float kTail = 2.5f;
 constexpr float kWaitingRoom = 5;
-constexpr float kLeastPull = 2.2f;  // m/s²
+constexpr float kLeastPull = 3;  // m/s²
 constexpr float kMostPull = 4.6f;
 
 float SpeedToStopIn(float metres) {
@@ -149,13 +149,14 @@ float Driver::SpeedForCrossings(const CarController& car, float speed) const {
         const float toEnter = crossing.metres - crossing.reach - kNose - metres;
         const float toLeave = crossing.metres + crossing.reach + kTail - metres;
         const float brakingDistance = speed * speed / (2 * car.brakeForce / car.Body().mass);
-        if (toEnter < 0 || toEnter < brakingDistance) continue;
+        if (toLeave < 0) continue;
+        if (toEnter < brakingDistance) break;  // Only the way through is left.
 
         const float top = track.At(crossing.metres).speed;
         const float soonest = TimeFor(toEnter, speed, top, kMostPull);
         const float latest = TimeFor(toLeave, std::min(speed, top), top * 0.9f, kLeastPull);
-        if (!crossing.IsClear(Time::Now() + soonest, Time::Now() + latest))
-            return toEnter > kWaitingRoom ? SpeedToStopIn(toEnter - kWaitingRoom) : 0;
+        if (crossing.IsClear(Time::Now() + soonest, Time::Now() + latest)) break;
+        return toEnter > kWaitingRoom ? SpeedToStopIn(toEnter - kWaitingRoom) : 0;
     }
     return std::numeric_limits<float>::max();
 }
