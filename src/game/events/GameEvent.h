@@ -75,6 +75,8 @@ public:
     ~CodedGameEventListener() override;
 
     const std::shared_ptr<GameEvent>& GetGameEvent() const { return event; }
+    const std::shared_ptr<GameEvent>& Value() const { return event; }
+    void SetValue(std::shared_ptr<GameEvent> heard) { event = std::move(heard); }
 
     void OnEventRaised() override;
     /// Does nothing without an event.

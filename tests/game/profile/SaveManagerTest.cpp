@@ -159,6 +159,20 @@ TEST_F(SaveManagerTest, EveryUnreadableFileIsKeptAndTheGameGoesOn) {
     }
 }
 
+TEST_F(SaveManagerTest, AnUnreadableFileIsNotReplacedUntilItHasBeenCopied) {
+    LaunchWith("{cut");
+    fs::create_directory(File(".bad.tmp"));  // In the way of the copy.
+    EXPECT_EQ(SaveManager::Data().cash, 500);
+    EXPECT_TRUE(TakeError("Failed to load JSON save"));
+    EXPECT_TRUE(TakeError("keeping the unreadable profile"));
+    EXPECT_THROW(SaveManager::Save(), std::system_error);
+    EXPECT_EQ(Files::Read(File()), "{cut");
+
+    fs::remove(File(".bad.tmp"));
+    SaveManager::Save();
+    EXPECT_EQ(Files::Read(File(".bad")), "{cut");
+}
+
 TEST_F(SaveManagerTest, ValuesThatJsonCannotSpellDoNotCostTheProfile) {
     SaveManager::Data().cash = 9;
     SaveManager::Data().playerName = "Zo\xC3";
