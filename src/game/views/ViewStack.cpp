@@ -146,6 +146,7 @@ void ViewStack::Remove(int index, bool instant) {
     BaseView* view = _stack[index];
     _stack.erase(_stack.begin() + index);
     if (!view) return;
+    Stop(_uncullRoutines, view);  // Or it would come back into sight half way through its exit.
     view->OnPopped();
     view->stack = nullptr;
     view->isInstant |= instant;

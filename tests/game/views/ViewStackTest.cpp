@@ -175,6 +175,20 @@ TEST_F(ViewStackTest, AViewPoppedOnItsWayInLeavesTheOneBelowVisible) {
     }
 }
 
+TEST_F(ViewStackTest, GoingBackTwiceInAHurryNeverShowsTheScreenBetween) {
+    AddCover();
+    stack.Push<Page>();
+    RunFor(2);
+    const Ref<Page> between = stack.Push<Page>();
+    RunFor(2);
+    stack.Push<Page>();
+    RunFor(2);
+    stack.Pop();
+    RunFor(0.2f);
+    stack.Pop();
+    for (; between; Frames()) ASSERT_EQ(between->canvasGroup()->alpha, 0);
+}
+
 TEST_F(ViewStackTest, PanelSequencesPlayWhenTheirViewShowsAndResetWhenItIsCovered) {
     auto* page = stack.Push<InstantPage>();
     auto& sequence =
