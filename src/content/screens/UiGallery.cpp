@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/screens/Interface.h"
+#include "content/screens/UiGalleryWidgets.h"
 #include "content/theme/Kit.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
@@ -54,12 +55,13 @@ void BuildControlsPage(Box page) {
     auto halves = Row(page, Theme::kMargin).Spread().Grow();
     auto inputs = Section(halves, "Inputs").Width(600).Gap(Theme::kGap);
     Switch(inputs, "<icon=music> MUSIC")->SetOn(true);
-    Switch(inputs, "<icon=vibrate> VIBRATION");
+    auto lock = Switch(inputs, "<icon=@lock> LOCK THE LOAD");
     auto gears = Segments(inputs);
     Segment(gears, "AUTO")->SetOn(true);
     Segment(gears, "SEMI-AUTO");
     Segment(gears, "MANUAL");
     auto slider = SliderBar(inputs, "LOAD");
+    lock->onValueChanged.Wire(&*slider, [&load = *slider](bool locked) { load.SetInteractable(!locked); });
     TextField(inputs, "NAME", "Your name");
 
     auto gauges = Section(halves, "Gauges").Width(600);
@@ -219,7 +221,9 @@ void BuildGallery(GalleryView& view) {
     addPage("CONTROLS", "tune", BuildControlsPage).Owner().SetActive(true);
     addPage("SHAPES", "shape", BuildShapesPage);
     addPage("LISTS", "view_grid", BuildListsPage);
+    addPage("WIDGETS", "widgets", BuildWidgetsPage);
     addPage("DIALOGS", "message_text", BuildDialogsPage);
+    NavButton(menu, "DISABLED", "cancel")->SetInteractable(false);
 }
 
 void BuildCardView(GalleryCardView& view) {

@@ -96,8 +96,14 @@ Widget<Engine::Button> NavButton(Box parent, std::string_view label, std::string
     button.Wishes().minSize = {400, 96};
     LookOf(button).pressedScale = 0.98f;
     LabelOf(button).FontSize(34).Aligned(Align::Left).Grow();
-    Icon(button, icon, 44, Theme::kAccent).Owner().GetTransform().SetSiblingIndex(0);
-    Icon(button, "chevron_right", 32, Theme::kQuiet);
+    auto mark = Icon(button, icon, 44, Theme::kAccent);
+    mark.Owner().GetTransform().SetSiblingIndex(0);
+    auto chevron = Icon(button, "chevron_right", 32, Theme::kQuiet);
+    button->onStateChanged.Wire(&*mark, [&mark = *mark, &chevron = *chevron](Selectable::State state) {
+        const bool disabled = state == Selectable::State::Disabled;
+        mark.SetColor(disabled ? Skins::kDisabledInk : Theme::kAccent);
+        chevron.SetColor(disabled ? Skins::kDisabledInk : Theme::kQuiet);
+    });
     return button;
 }
 

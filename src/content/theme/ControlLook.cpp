@@ -34,8 +34,7 @@ Skin InState(const Skin& skin, State state) {
                     skin.glow.WithAlpha(skin.glow.a * 0.6f)};
         case State::Disabled: {
             const Color flat = Theme::kRaised.WithAlpha(skin.top.a * 0.8f);
-            return {flat, flat, Theme::kLine.WithAlpha(skin.rim.a * 0.5f), Theme::kQuiet.WithAlpha(0.5f),
-                    skin.glow.WithAlpha(0)};
+            return {flat, flat, Theme::kLine.WithAlpha(skin.rim.a * 0.5f), Skins::kDisabledInk, skin.glow.WithAlpha(0)};
         }
         default: return skin;
     }

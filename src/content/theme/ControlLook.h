@@ -35,6 +35,8 @@ constexpr Skin kDark{Color::Hex(0x222D3B, 0.94f), Theme::kPanel, Theme::kLine, T
 constexpr Skin kWell{Theme::kInk, Color::Hex(0x111821), Theme::kLine, Theme::kText};
 /// Nothing but its label until it is hovered over.
 constexpr Skin kBare{Theme::kLine.WithAlpha(0), Theme::kLine.WithAlpha(0), Theme::kLine.WithAlpha(0), Theme::kQuiet};
+/// Takes the place of every colourful part of a disabled control.
+constexpr Color kDisabledInk = Theme::kQuiet.WithAlpha(0.5f);
 }  // namespace Skins
 
 /// Gives the control on its object a look for each state, and its sounds.

@@ -127,7 +127,13 @@ Widget<Slider> SliderBar(Box parent, std::string name, float length, SlideDirect
     track.Fill(upright ? Padding::Sides(side, kKnobSize / 2) : Padding::Sides(kKnobSize / 2, side));
     track->outlineSize = 2;
     track->outlineColor = Theme::kLine;
-    slider->fill = Fade(track, Skins::kPrimary.top, Skins::kPrimary.bottom, Theme::kRound).Named("Fill").Fill();
+    auto fill = Fade(track, Skins::kPrimary.top, Skins::kPrimary.bottom, Theme::kRound).Named("Fill").Fill();
+    slider->fill = fill;
+    slider->onStateChanged.Wire(&*fill, [&fill = *fill](Selectable::State state) {
+        const bool disabled = state == Selectable::State::Disabled;
+        fill.graphicColor = disabled ? Skins::kDisabledInk : Skins::kPrimary.top;
+        fill.gradientColor = disabled ? Skins::kDisabledInk : Skins::kPrimary.bottom;
+    });
 
     Dress(*slider, kKnob, Theme::kRound);
     LookOf(slider).pressedScale = 1.15f;

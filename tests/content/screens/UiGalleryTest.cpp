@@ -1,5 +1,7 @@
 #include "content/scenes/Install.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/widgets/ScrollView.h"
+#include "game/menus/widgets/ScrollPageButton.h"
 #include "game/views/GlobalViewStack.h"
 #include "game/views/modal/ModalWindow.h"
 #include "tests/support/DrawingTest.h"
@@ -62,6 +64,16 @@ TEST_F(UiGalleryTest, EveryViewComesAndGoesByItsButtons) {
         player.Click(closer);
         EXPECT_EQ(Vrell::UI::GlobalViewStack::Instance()->Count(), 1) << opener;
     }
+}
+
+TEST_F(UiGalleryTest, ATabScrollsItsListAndTakesTheSelectionFromTheOthers) {
+    player.Click("WIDGETS");
+    player.Wait(1);
+    const auto tabs = FindAll<Vrell::ScrollPageButton>();
+    player.Click(tabs.back()->background->GetRect().ScreenBounds().Centre());
+    player.Wait(1);
+    EXPECT_NEAR(FindFirst<ScrollView>()->Position(), 1, 0.01f);
+    for (const auto* tab : tabs) EXPECT_EQ(tab->background->GetSprite() == tab->selectedSprite, tab == tabs.back());
 }
 
 TEST_F(UiGalleryTest, ControlsAreLargeEnoughAndOnScreensOfEveryShape) {

@@ -17,7 +17,9 @@ void ClickAndShoot(Tour& tour, std::string_view button, float afterSeconds = kSe
 
 void WalkPages(Tour& tour) {
     tour.Enter("UiGallery");
-    for (const char* page : {"CONTROLS", "SHAPES", "LISTS", "DIALOGS"}) ClickAndShoot(tour, page);
+    for (const char* button : {"CONTROLS", "LOCK THE LOAD", "SHAPES", "LISTS", "WIDGETS", "PAY", "DIALOGS"}) {
+        ClickAndShoot(tour, button);
+    }
 }
 
 void WalkDialogs(Tour& tour) {
