@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "game/events/GameEventSystem.h"
+#include "game/feedback/PassengerMsgsController.h"
 #include "game/utility/EventDrivers.h"
 
 using namespace Engine;
@@ -105,7 +106,7 @@ void CranePickable::Drop(SceneObject& destination) {
 }
 
 void PortCraneQDXPickable::showMsg(const std::string& msg) {
-    UI::GameEventSystem::TriggerObjectiveUpdated(msg);
+    if (PassengerMsgsController::instance) UI::GameEventSystem::TriggerObjectiveUpdated(msg);
 }
 
 void PortCraneQDXPickable::OnColliderEntered(Collider& other) {

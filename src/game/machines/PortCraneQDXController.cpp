@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "game/events/GameEventSystem.h"
+#include "game/feedback/PassengerMsgsController.h"
 #include "game/machines/MachineAxis.h"
 
 using namespace Engine;
@@ -42,7 +43,9 @@ void PortCraneQDXController::setAutomaticGear() {
 }
 
 void PortCraneQDXController::showMsg(const std::string& msg) {
-    UI::GameEventSystem::TriggerObjectiveUpdated(msg);
+    if (PassengerMsgsController::instance) return UI::GameEventSystem::TriggerObjectiveUpdated(msg);
+    Log::Warning("PortCraneQDXController: Tried to show message '{}', but PassengerMsgsController.instance is null.",
+                 msg);
 }
 
 LevelArchitecture::MissionSystem::VehicleControlConfig PortCraneQDXController::GetControlConfig() const {
