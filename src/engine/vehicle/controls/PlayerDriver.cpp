@@ -9,10 +9,7 @@
 namespace Engine {
 namespace {
 
-// Shares of full travel a second. A pedal takes a moment to go down, so that a tap gives walking pace.
-constexpr float kThrottleRate = 2.2f;
-constexpr float kBrakeRate = 4;
-constexpr float kPedalReleaseRate = 8;
+// Shares of full lock a second. The pedals need no easing here: the vehicle does that.
 constexpr float kSteerRateStanding = 2.0f;
 constexpr float kSteerRateAtSpeed = 1.4f;
 constexpr float kCentringRate = 3;
@@ -32,10 +29,6 @@ DriverWish GatherWish() {
                     .steerSwitch = Held(Key::Right, Key::D) - Held(Key::Left, Key::A)};
     for (const DrivingControl* control : Service<LiveControls>().list) control->AddTo(wish);
     return wish;
-}
-
-float MovePedal(float pedal, float wanted, float pressRate) {
-    return MoveTowards(pedal, Clamp01(wanted), (wanted > pedal ? pressRate : kPedalReleaseRate) * Time::Delta());
 }
 
 }  // namespace
@@ -63,14 +56,12 @@ void PlayerDriver::WorkVehicle(CarController& vehicle, const DriverWish& wish) {
     const bool centring = steerWanted == 0 || steerWanted * easedSteer < 0;
     const float turningRate = Lerp(kSteerRateStanding, kSteerRateAtSpeed, vehicle.Speed() / 80);
     easedSteer = MoveTowards(easedSteer, steerWanted, (centring ? kCentringRate : turningRate) * Time::Delta());
-    throttle = MovePedal(throttle, wish.throttle, kThrottleRate);
-    brake = MovePedal(brake, wish.brake, kBrakeRate);
 
     const float steer = std::clamp(easedSteer + wish.steerAxis, -1.0f, 1.0f);
-    const bool idle = throttle == 0 && brake == 0 && steer == 0 && wish.handbrake == 0;
+    const bool idle = wish.throttle == 0 && wish.brake == 0 && steer == 0 && wish.handbrake == 0;
     if (std::exchange(wasIdle, idle) && idle) return;
-    vehicle.input.throttle = throttle;
-    vehicle.input.brake = brake;
+    vehicle.input.throttle = Clamp01(wish.throttle);
+    vehicle.input.brake = Clamp01(wish.brake);
     vehicle.input.steer = steer;
     vehicle.input.handbrake = Clamp01(wish.handbrake);
 }

@@ -36,8 +36,6 @@ protected:
 private:
     void WorkVehicle(CarController& vehicle, const DriverWish& wish);
 
-    float throttle = 0;
-    float brake = 0;
     float easedSteer = 0;
     bool wasIdle = true;
 };
