@@ -71,7 +71,7 @@ std::shared_ptr<Material> MakeShadeMaterial() {
         return kWhite.WithAlpha(glm::smoothstep(0.0f, 0.55f, inside.x) * glm::smoothstep(0.0f, 0.25f, inside.y));
     });
     texture->wrap = Texture::Wrap::Clamp;
-    return Material::Make({.color = kBlack.WithAlpha(0.45f),
+    return Material::Make({.color = kBlack.WithAlpha(0.6f),
                            .texture = texture,
                            .unlit = true,
                            .blending = Blending::Transparent,
@@ -162,7 +162,7 @@ void Exhaust(CarController& car, const Vec3& tip) {
 MeshRenderer& GroundShade(SceneObject& root, const ModelBox& bounds) {
     MeshBuilder patch;
     patch.Use(Resources::Cached("Materials/Ground shade", MakeShadeMaterial));
-    patch.Quad({0, 0.06f, bounds.centre.z}, {bounds.size.x + 1.2f, bounds.size.z + 1}, kUp);
+    patch.Quad({0, 0.06f, bounds.centre.z}, {bounds.size.x + 2.2f, bounds.size.z + 1.6f}, kUp);
     return patch.AddTo(root, "Ground shade");
 }
 
