@@ -1,5 +1,6 @@
 #include "content/scenes/ProvingGround.h"
 
+#include "content/props/CourseProps.h"
 #include "content/props/Materials.h"
 #include "content/props/MeshBuilder.h"
 #include "content/screens/DrivingControls.h"
@@ -7,16 +8,20 @@
 #include "content/trucks/Drivable.h"
 #include "content/trucks/DrivingRig.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/scene/Scenes.h"
 #include "engine/vehicle/PlayerVehicles.h"
+#include "game/cameras/CameraOcclude.h"
 #include "game/events/GameEventSystem.h"
 #include "game/profile/Selection.h"
 #include "game/utility/EventDrivers.h"
+#include "game/utility/SceneHelpers.h"
 #include "game/utility/TriggerEvents.h"
 #include "game/vehicles/ForceZones.h"
 #include "game/vehicles/TrailerCoupling.h"
+#include "game/world/WaterHazardDetector.h"
 
 using namespace Engine;
 using Vrell::UI::GameEventSystem;
@@ -30,6 +35,7 @@ constexpr Color kAsphalt = Color::Hex(0x55585E);
 constexpr Color kConcrete = Color::Hex(0xA9A8A2);
 constexpr Color kPaint = Color::Hex(0xEDEDE6);
 constexpr Color kYellow = Color::Hex(0xF2B824);
+constexpr Color kGreen = Color::Hex(0x3DD68C);
 constexpr Color kRed = Color::Hex(0xCF3B30);
 
 const Vec3 kYardCentre{0, 0, 85};
@@ -55,6 +61,13 @@ void AddSolid(SceneObject& root, const std::string& name, const MeshBuilder& mod
     renderer.Owner().AddComponent<MeshCollider>().SetMesh(std::move(corners), renderer.mesh->indices);
 }
 
+SceneObject& AddTrigger(SceneObject& parent, std::string name, const Vec3& centre, const Vec3& size) {
+    auto& trigger = parent.AddChild(std::move(name), centre).AddComponent<BoxCollider>();
+    trigger.size = size;
+    trigger.isTrigger = true;
+    return trigger.Owner();
+}
+
 void AddGround(SceneObject& root) {
     constexpr int kCells = 64;
     constexpr float kCell = 12;
@@ -77,6 +90,8 @@ void AddGround(SceneObject& root) {
     water.Use(Materials::Glass(), Color::Hex(0x2C7FA6)).Quad({}, Vec2{kPondRadius * 2.2f}, kUp);
     water.AddTo(root, "Pond", kPond + kUp * kWaterLevel).castShadows = false;
     AddWaterHazard(root, kPond + kUp * (kWaterLevel - 2), {kPondRadius * 2, 4, kPondRadius * 2});
+    // Nothing fences the hills, so this catches a truck that has driven over the edge of the world.
+    AddTrigger(root, "Abyss", kUp * -30.0f, {1600, 20, 1600}).AddComponent<waterCollision>();
 }
 
 void AddTrees(SceneObject& root) {
@@ -126,7 +141,7 @@ void AddYard(SceneObject& root) {
     paint.Row({-2.4f, 0, -34}, {-2.4f, 0, 204}, 28, [&] { paint.Quad({}, {0.2f, 4}, kUp); });
     paint.Row({2.4f, 0, -34}, {2.4f, 0, 204}, 28, [&] { paint.Quad({}, {0.2f, 4}, kUp); });
     PaintBay(paint, kTrailerBay, kYellow);
-    PaintBay(paint, kDropBay, Color::Hex(0x3DD68C));
+    PaintBay(paint, kDropBay, kGreen);
     paint.Paint(Color::Hex(0x4FD2FF)).Row(kForceZone - kForward * 3.0f, kForceZone + kForward * 3.0f, 3, [&] {
         paint.Mirrored([&] { paint.Polygon({{0, 0, 1}, {3, 0, -1}, {3, 0, -2.2f}, {0, 0, -0.2f}}, kUp); });
     });
@@ -154,40 +169,49 @@ void AddObstacles(SceneObject& root) {
         collider.size = {2.4f, 1.6f, 1};
     }
 
-    SceneObject& zone = root.AddChild("Force zone", kForceZone + kUp);
-    auto& trigger = zone.AddComponent<BoxCollider>();
-    trigger.size = {6, 2, 2};
-    trigger.isTrigger = true;
+    SceneObject& zone = AddTrigger(root, "Force zone", kForceZone + kUp, {6, 2, 2});
     zone.AddComponent<AddForceToCar>().forceApplied = kForward * 900'000.0f;
 }
 
 void AddCones(SceneObject& root) {
-    MeshBuilder model;
-    model.Paint(Color::Hex(0xF26A1B)).Box({0, 0.03f, 0}, {0.55f, 0.06f, 0.55f}, 0.015f);
-    model.Cone({0, 0.06f, 0}, {0, 0.95f, 0}, 0.22f, 0.04f);
-    model.Paint(kPaint).Cone({0, 0.45f, 0}, {0, 0.65f, 0}, 0.146f, 0.106f);
-    const auto mesh = model.Build();
-    for (int index = 0; index < 7; ++index) {
-        SceneObject& cone = root.AddChild("Cone", kCones + kForward * (14 * static_cast<float>(index - 3)));
-        MeshRenderer::Add(cone, mesh, Materials::Matte());
-        auto& collider = cone.AddComponent<BoxCollider>();
-        collider.center = {0, 0.475f, 0};
-        collider.size = {0.45f, 0.95f, 0.45f};
-        cone.AddComponent<RigidBody>().mass = 8;
-    }
+    for (int index = -3; index <= 3; ++index) Props::Cone(root, {kCones + kForward * (14 * static_cast<float>(index))});
 }
 
-BoxCollider& AddTrigger(SceneObject& root, std::string name, const Vec3& centre, const Vec3& size) {
-    auto& trigger = root.AddChild(std::move(name), centre).AddComponent<BoxCollider>();
-    trigger.size = size;
-    trigger.isTrigger = true;
-    return trigger;
+/// It passes between the camera and the truck, and fades while it does.
+void AddBridge(SceneObject& root, const DrivingRig& rig) {
+    const Vec3 span{18, 1.6f, 5};
+    const Vec3 centre = kBridge + kUp * 5.6f;
+    SceneObject& deck = MeshBuilder().Paint(kConcrete).Box({}, span, 0.15f).AddTo(root, "Bridge", centre).Owner();
+    deck.AddComponent<BoxCollider>().size = span;
+    deck.AddComponent<OccludeWhenPointed>();
+    MeshBuilder piers;
+    piers.Paint(kYellow).Mirrored([&] { piers.Box({8.3f, 2.4f, 0}, {1, 4.8f, 4}, 0.1f); });
+    AddSolid(root, "Piers", piers, kBridge);
+
+    AddTrigger(rig.camera->Owner(), "Line of sight", kForward * 6.0f, {2, 2, 13}).AddComponent<CameraOcclude>();
+}
+
+/// A lamp beside the drop bay that is green while a trailer stands in it.
+void AddBayLamp(SceneObject& root) {
+    const Vec3 foot = kDropBay + Vec3{-4, 0, 9};
+    MeshBuilder().Paint(kConcrete).Cylinder({}, kUp * 4.0f, 0.1f, 8).AddTo(root, "Lamp post", foot);
+    MeshRenderer& lamp = MeshBuilder().Paint(kWhite).Sphere({}, 0.45f, 10).AddTo(root, "Bay lamp", foot + kUp * 4.3f);
+    const auto switchTo = [&lamp](Signal<>& event, const Color& color) -> SurfaceMatChange& {
+        auto& change = lamp.Owner().AddComponent<SurfaceMatChange>();
+        change.mesh = lamp;
+        change.material = Material::Make({.color = color, .unlit = true});
+        event.Wire(&change, &SurfaceMatChange::ChangeMaterialOfSurface);
+        return change;
+    };
+    auto& sensor = AddTrigger(root, "Bay sensor", kDropBay + kUp * 2.0f, {4, 2, 6}).AddComponent<OnTriggerEvent>();
+    switchTo(sensor.onEnterTrigger, kGreen);
+    switchTo(sensor.onExitTrigger, kRed).ChangeMaterialOfSurface();
 }
 
 /// Backing under the trailer couples it, and the drop bay uncouples it.
 void AddTrailer(SceneObject& root) {
     auto& trailer = TowableTemplate({}).Instantiate(kTrailerBay, {}).Require<Trailer>();
-    auto& attach = AddTrigger(root, "Coupler", kTrailerBay, {0.6f, 1, 0.2f}).Owner().AddComponent<AttachTrailer>();
+    auto& attach = AddTrigger(root, "Coupler", kTrailerBay, {0.6f, 1, 0.2f}).AddComponent<AttachTrailer>();
     attach.listener.Event = std::make_shared<GameEvent>();
     attach.truckTrailer = trailer;
     PlayerVehicles::playerSpawned.Wire(&attach, [&attach, &trailer](const CarController* truck) {
@@ -197,7 +221,7 @@ void AddTrailer(SceneObject& root) {
         attach.GetTransform().SetPosition(kTrailerBay + Vec3{0, 0.8f, -tail});
     });
 
-    SceneObject& bay = AddTrigger(root, "Drop bay", kDropBay + Vec3{0, 1, 12}, {4, 2, 1}).Owner();
+    SceneObject& bay = AddTrigger(root, "Drop bay", kDropBay + Vec3{0, 1, 12}, {4, 2, 1});
     auto& detach = bay.AddComponent<DetachTrailer>();
     detach.listener.Event = std::make_shared<GameEvent>();
     detach.truckTrailer = trailer;
@@ -248,8 +272,10 @@ void BuildScene() {
     AddObstacles(root);
     AddCones(root);
     AddTrailer(root);
+    AddBayLamp(root);
 
     const DrivingRig rig = BuildDrivingRig();
+    AddBridge(root, rig);
     AddBoost(*rig.root);
     AddGuideRibbon(*rig.root);
     auto& start = root.AddComponent<LifecycleEventDriver>();

@@ -2,8 +2,8 @@
 
 #include "engine/core/Maths.h"
 
-/// A developer's scene for trying the selected truck: a straight, a slope, a ramp, cones, water, a force zone and a
-/// trailer. Everything is laid out to be driven at along +Z.
+/// A developer's scene for trying the selected truck: a straight, a slope, a ramp, cones, water, a force zone, a
+/// low bridge and a trailer. Everything is laid out to be driven at along +Z.
 namespace Vrell::Content::ProvingGround {
 
 constexpr const char* kSceneName = "ProvingGround";
@@ -16,6 +16,7 @@ inline const Engine::Vec3 kWall{-38, 0, 130};
 inline const Engine::Vec3 kForceZone{20, 0, 40};
 inline const Engine::Vec3 kRamp{20, 0, 80};
 inline const Engine::Vec3 kSlope{38, 0, 70};
+inline const Engine::Vec3 kBridge{0, 0, 150};
 inline const Engine::Vec3 kPond{0, 0, 250};
 
 void Register();

@@ -1,6 +1,7 @@
 #include "content/scenes/Install.h"
 #include "content/scenes/ProvingGround.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Text.h"
 #include "engine/vehicle/PlayerCamera.h"
@@ -106,6 +107,8 @@ TEST_F(ProvingGroundTest, ATrailerCouplesFollowsFreezesThawsAndUncouplesWithNoJu
     EXPECT_LT(glm::length(trailer.Body().Velocity()), 0.05f);
     EXPECT_LT(Angle(trailer.GetTransform().Up(), kUp), 1);
     EXPECT_EQ(VehicleDamageController::Instance()->hitCounter, 0);
+    const Color lamp = FindByName("Bay lamp")->Require<MeshRenderer>().material->color;
+    EXPECT_GT(lamp.g, lamp.r);
 }
 
 TEST_F(ProvingGroundTest, EveryTruckStandsLevelAndTowsThroughAHardTurn) {
@@ -135,6 +138,26 @@ TEST_F(ProvingGroundTest, WaterPutsTruckAndTrailerBackOnTheRoad) {
     EXPECT_LT(Angle(trailer.GetTransform().Rotation(), Quat{}), 2);
     EXPECT_EQ(VehicleDamageController::Instance()->hitCounter, 0);
     EXPECT_TRUE(HoldUntil(Key::Up, [&] { return trailer.GetTransform().Position().z > 10; }));
+}
+
+TEST_F(ProvingGroundTest, TheBridgeFadesWhileItHidesTheTruckAndAFallOffTheWorldResets) {
+    const auto& deck = FindByName("Bridge")->Require<MeshRenderer>();
+    PlaceAt(kBridge - kForward * 30.0f);
+    EXPECT_TRUE(HoldUntil(Key::Up, [&] { return deck.material->blending == Blending::Transparent; }));
+    EXPECT_TRUE(HoldUntil(Key::Up, [&] { return deck.material->blending == Blending::Opaque; }));
+
+    PlaceAt({500, 0, 0});
+    RunFor(6);
+    EXPECT_LT(glm::length(Where()), 0.3f);
+}
+
+TEST_F(ProvingGroundTest, WhatAResetCarriesTheTruckThroughIsNoHit) {
+    PlaceAt(kCones + kForward * 55.0f);
+    Transform& anchor = SceneObject::Create("Anchor").GetTransform();
+    anchor.SetPosition(kCones - kForward * 48.0f);
+    StopPlayer::instance->StopPlayerKinematic(anchor);
+    RunFor(3);
+    EXPECT_EQ(VehicleDamageController::Instance()->hitCounter, 0);
 }
 
 TEST_F(ProvingGroundTest, HitsWreckTheTruckAndARepairGivesItBack) {

@@ -69,7 +69,9 @@ void Stunts(Tour& tour) {
     player.Wait(0.3f);
     tour.Shoot("driving-jump");
 
-    Truck().GetTransform().SetPositionAndRotation(ProvingGround::kPond - kForward * 60.0f, {});
+    Truck().GetTransform().SetPositionAndRotation(ProvingGround::kBridge - kForward * 40.0f, {});
+    player.WaitUntil("the bridge", [] { return Truck().GetTransform().Position().z > ProvingGround::kBridge.z + 4; });
+    tour.Shoot("driving-bridge");
     player.WaitUntil("the water", [] { return Truck().Body().isKinematic; });
     tour.Shoot("driving-water");
 }
