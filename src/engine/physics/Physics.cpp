@@ -115,11 +115,6 @@ std::optional<RaycastHit> SphereCast(const Vec3& origin, float radius, const Vec
     return nearest;
 }
 
-std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, const QueryFilter& filter) {
-    btSphereShape sphere(radius);
-    return Overlapping(sphere, {center}, filter);
-}
-
 std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& size, const Quat& rotation,
                                   const QueryFilter& filter) {
     btBoxShape box(ToBullet(size / 2.0f));

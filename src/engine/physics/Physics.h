@@ -35,7 +35,6 @@ std::optional<RaycastHit> SphereCast(const Vec3& origin, float radius, const Vec
                                      const QueryFilter& filter = {});
 
 /// Oldest first.
-std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, const QueryFilter& filter = {});
 std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& size, const Quat& rotation,
                                   const QueryFilter& filter = {});
 

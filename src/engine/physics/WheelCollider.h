@@ -30,7 +30,6 @@ public:
     float brakeForce = 0;
 
     bool IsGrounded() const { return contact.grounded; }
-    const Vec3& GroundPoint() const { return contact.point; }
     /// Newtons.
     float Load() const { return contact.load; }
     /// Metres per second over the ground along the wheel, positive forwards.

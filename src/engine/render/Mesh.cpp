@@ -30,22 +30,6 @@ void Mesh::Changed() {
     bounds.reset();
 }
 
-void Mesh::RecalculateNormals() {
-    for (Vertex& vertex : vertices) vertex.normal = {};
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        Vertex& a = vertices.at(indices[i]);
-        Vertex& b = vertices.at(indices[i + 1]);
-        Vertex& c = vertices.at(indices[i + 2]);
-        const Vec3 byArea = glm::cross(b.position - a.position, c.position - a.position);
-        for (Vertex* corner : {&a, &b, &c}) corner->normal += byArea;
-    }
-    for (Vertex& vertex : vertices) {
-        const float length = glm::length(vertex.normal);
-        vertex.normal = length > 0 ? vertex.normal / length : kUp;
-    }
-    Changed();
-}
-
 const Bounds& Mesh::LocalBounds() const {
     if (!bounds || bounds->IsEmpty()) {
         bounds.emplace();

@@ -45,8 +45,6 @@ public:
     /// Call this after rewriting a mesh that is already in use.
     void Changed();
     std::uint32_t Version() const { return version; }
-    /// Smooths across triangles that share vertices.
-    void RecalculateNormals();
 
     const Bounds& LocalBounds() const;
     std::size_t SlotCount() const { return slots.empty() ? 1 : slots.size(); }

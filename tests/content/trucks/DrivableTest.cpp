@@ -57,11 +57,15 @@ TEST_F(DrivableTest, EveryTruckStandsStillOnASlope) {
 TEST_F(DrivableTest, EveryStockTruckReachesEightyAndStopsFromFiftyWithinTwentyMetres) {
     AddGround();
     WithEveryTruck(0, [&] {
-        ASSERT_TRUE(HoldUntil(Key::Up, [&] { return car->Speed() >= 80; }, 20));
-        ASSERT_TRUE(HoldUntil(Key::Down, [&] { return car->Speed() < 45; }, 5));
-        ASSERT_TRUE(HoldUntil(Key::Up, [&] { return car->Speed() >= 50; }, 5));
+        ASSERT_TRUE(HoldUntil(
+            Key::Up, [&] { return car->Speed() >= 80; }, 20));
+        ASSERT_TRUE(HoldUntil(
+            Key::Down, [&] { return car->Speed() < 45; }, 5));
+        ASSERT_TRUE(HoldUntil(
+            Key::Up, [&] { return car->Speed() >= 50; }, 5));
         const Vec3 from = Position();
-        ASSERT_TRUE(HoldUntil(Key::Down, [&] { return car->ForwardSpeed() < 0.2f; }, 5));
+        ASSERT_TRUE(HoldUntil(
+            Key::Down, [&] { return car->ForwardSpeed() < 0.2f; }, 5));
         EXPECT_LT(glm::distance(Position(), from), 20);
     });
 }
@@ -69,7 +73,8 @@ TEST_F(DrivableTest, EveryStockTruckReachesEightyAndStopsFromFiftyWithinTwentyMe
 TEST_F(DrivableTest, EveryTunedTruckLeansButStaysUprightInAFullLockSwerve) {
     AddGround();
     WithEveryTruck(3, [&] {
-        ASSERT_TRUE(HoldUntil(Key::Up, [&] { return car->Speed() >= 60; }, 15));
+        ASSERT_TRUE(HoldUntil(
+            Key::Up, [&] { return car->Speed() >= 60; }, 15));
         float lean = 0;
         for (const Key key : {Key::Right, Key::Left, Key::Right}) {
             Input::FeedKey(key, true);

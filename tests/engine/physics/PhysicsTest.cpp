@@ -192,7 +192,6 @@ TEST_F(PhysicsTest, CastsFindTheNearestColliderThatPassesTheFilter) {
     EXPECT_NEAR(Physics::SphereCast({1.3f, 2, 0}, 0.5f, kForward, 20).value().distance, 4.6f, 0.05f);
     EXPECT_NEAR(Physics::SphereCast(eye, 0.5f, -kUp, 20).value().distance, 1.5f, 0.02f);
 
-    EXPECT_THAT(Physics::OverlapSphere({0, 2, 7.5f}, 1), ElementsAre(&near));
     EXPECT_THAT(Physics::OverlapBox({0, 1, 9}, {1, 3, 5}, {}), ElementsAre(&ground, &near, &far));
 }
 
