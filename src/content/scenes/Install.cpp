@@ -3,6 +3,7 @@
 #include "content/environments/Environments.h"
 #include "content/missions/LevelCatalogue.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/MenuScenes.h"
 #include "content/scenes/ProvingGround.h"
 #include "content/screens/Dialogs.h"
 #include "content/screens/Loading.h"
@@ -24,6 +25,7 @@ void Install() {
     RegisterUiGallery();
     Environments::Register();
     RegisterLevels();
+    MenuScenes::Register();
     GameScene::Register();
     ProvingGround::Register();
 }

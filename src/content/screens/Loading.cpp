@@ -4,6 +4,7 @@
 
 #include "content/screens/Interface.h"
 #include "content/theme/Kit.h"
+#include "content/theme/Logo.h"
 #include "engine/scene/Time.h"
 #include "game/views/loading/LoadingView.h"
 
@@ -64,16 +65,6 @@ void BuildLoading(UI::LoadingView& view) {
 }
 
 }  // namespace
-
-Widget<ColumnLayout> Logo(Box parent) {
-    auto logo = Column(parent, 0).Named("Logo").Gather(Align::Centre);
-    auto badge = Fade(logo, Skins::kPrimary.top, Skins::kPrimary.bottom, 40).Size(176, 176);
-    Glow(badge);
-    Icon(badge, "truck_fast", 120, Theme::kOnAccent);
-    Spacer(logo, Theme::kGap);
-    Title(logo, "HAUL<color=#FFB020>MERE</color>").FontSize(152);
-    return logo;
-}
 
 void RegisterLoadingView() {
     RegisterView(BuildLoading);

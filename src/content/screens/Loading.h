@@ -1,11 +1,6 @@
 #pragma once
 
-#include "content/theme/Widget.h"
-
 namespace Vrell::Content {
-
-/// The game's emblem and name.
-Widget<Engine::ColumnLayout> Logo(Box parent);
 
 void RegisterLoadingView();
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Pointers.h"
 #include "engine/vehicle/controls/Dashboard.h"
+#include "game/views/modal/ModalWindow.h"
 
 using namespace Engine;
 
@@ -26,6 +27,7 @@ public:
 protected:
     void OnFrame() override {
         if (!Input::WasPressed(key) || !Pointers::ReachablePoint(Owner())) return;
+        if (key == Key::Escape && ModalWindowBase::IsAnyOpen()) return;  // It closes that instead.
         const std::pair press{Time::Frame(), key};
         if (std::exchange(Service<LastShortcut>().frameAndKey, press) == press) return;
         Require<ClickHandler>().OnPointerClick({});

@@ -4,6 +4,7 @@
 
 #include "content/props/Materials.h"
 #include "content/trucks/Drivable.h"
+#include "content/trucks/ShowroomTruck.h"
 #include "content/trucks/parts/Plates.h"
 #include "content/trucks/parts/Rims.h"
 #include "content/trucks/parts/Spoilers.h"
@@ -184,8 +185,8 @@ void TruckCatalogue::ReadVehicles(const std::filesystem::path& file) {
         ReadStat(row["brakes"], profile.brakesOfVehicle, profile.maxBrakesOfVehicle);
         profile.bodyColors = {designs.back().paint};
         profile.bodyColors.insert(profile.bodyColors.end(), paints.begin(), paints.end());
-        profile.menuTemplate =
-            Template::Of<SceneObject>(profile.name, [id](SceneObject& root) { BuildCatalogueTruck(root, id); });
+        profile.menuTemplate = Template::Of<SceneObject>(
+            profile.name, [id](SceneObject& root) { AddShowroomLights(root, BuildCatalogueTruck(root, id)); });
         profile.careerTemplate = Template::Of<CarController>(profile.name, [id](CarController& car) {
             MakeDrivable(car.Owner(), BuildCatalogueTruck(car.Owner(), id));
             ApplyUpgrades(car, id);

@@ -1,0 +1,151 @@
+#include <array>
+
+#include <fmt/format.h>
+
+#include "content/screens/Interface.h"
+#include "content/screens/menus/Dioramas.h"
+#include "content/screens/menus/Menus.h"
+#include "game/menus/levels/LevelSelectionUI.h"
+#include "game/menus/levels/LevelUIButton.h"
+#include "game/menus/levels/ModeSelectionUI.h"
+#include "game/profile/SaveManager.h"
+#include "game/profile/Selection.h"
+
+using namespace Engine;
+using namespace Vrell::UI;
+
+namespace Vrell::Content {
+namespace {
+
+constexpr float kDimming = 0.82f;
+const Vec2 kCardSize{592, 424};
+const Vec2 kTileSize{336, 288};
+constexpr float kTileCaption = 80;
+
+struct ModeCard {
+    ModeType mode;
+    const char* name;
+    const char* blurb;
+    Ref<Engine::Button> ModeSelectionUI::*button;
+};
+
+constexpr std::array kModes{
+    ModeCard{ModeType::Career, "CAREER", "Take jobs and deliver the load", &ModeSelectionUI::careerButton},
+    ModeCard{ModeType::EasyParking, "EASY PARKING", "Find the bay without a scratch",
+             &ModeSelectionUI::easyParkingButton},
+    ModeCard{ModeType::HardParking, "HARD PARKING", "Tight turns and reversing", &ModeSelectionUI::hardParkingButton},
+    ModeCard{ModeType::StuntMode, "STUNTS", "Ramps and gaps against the clock", &ModeSelectionUI::stuntsButton},
+    ModeCard{ModeType::QDX, "CONTAINER PORT", "Work the cranes on the quay", &ModeSelectionUI::containerPortButton},
+    ModeCard{ModeType::FreeRoam, "FREE ROAM", "The open road, and no hurry", &ModeSelectionUI::freeRoamButton},
+};
+
+/// As in "7 / 60", after a star.
+std::string StarTally(ModeType mode) {
+    const auto profile = Selection::Mode(mode);
+    int stars = 0;
+    for (const LocalLevelSaveData& level : SaveManager::GetModeData(mode).levelProgress) {
+        stars += std::clamp(level.starsAchieved, 0, 3);
+    }
+    return fmt::format("<color=#FFC23A><icon=star></color> {} / {}", stars, profile ? 3 * profile->levels.size() : 0);
+}
+
+/// A picture is taken when it is first drawn, so six at once would hold up a frame. This shows one more in each.
+class PicturesInTurn : public Component {
+public:
+    std::vector<Ref<Graphic>> waiting;
+
+protected:
+    void OnFrame() override {
+        if (waiting.empty() || Require<CanvasGroup>().alpha == 0) return;
+        waiting.front()->SetEnabled(true);
+        waiting.erase(waiting.begin());
+    }
+};
+
+void BuildModes(ModeSelectionUI& view) {
+    auto screen = MenuScreen(view, "CHOOSE A MODE", kDimming);
+    auto grid = Grid(screen, kCardSize, 3, Theme::kMargin).At(Align::Centre, {0, -48});
+    auto& pictures = view.Owner().AddComponent<PicturesInTurn>();
+    for (const ModeCard& mode : kModes) {
+        auto card = PictureTile(grid, mode.name, Dioramas::PictureOf(mode.mode), kCardSize);
+        auto& picture = card.Owner().GetTransform().Find("Picture")->Owner().Require<Graphic>();
+        picture.SetEnabled(false);
+        pictures.waiting.emplace_back(picture);
+
+        auto name = LabelOf(card).FontSize(44).Aligned(Align::BottomLeft).Fill({24, 24, 0, 48});
+        name.GetRect().Parent()->SetInsetFromEdge(Edge::Bottom, 0, 176);
+        Caption(card, mode.blurb).FontSize(24).Tint(Theme::kText).At(Align::BottomLeft, {24, 18});
+        if (mode.mode != ModeType::FreeRoam) Label(card, StarTally(mode.mode)).At(Align::BottomRight, {24, 16});
+        view.*mode.button = card;
+    }
+}
+
+/// Numbers a tile by its place in the list, and marks it when it is locked.
+class TileMarks : public Component {
+public:
+    Ref<Text> number;
+    Ref<SceneObject> lock;
+    Ref<SceneObject> stars;
+
+protected:
+    void OnFirstFrame() override {
+        const auto tiles = Owner().Parent()->GetComponentsInChildren<TileMarks>();
+        number->SetText(std::to_string(std::ranges::find(tiles, this) - tiles.begin() + 1));
+        const bool open = Require<Engine::Button>().IsInteractable();
+        lock->SetActive(!open);
+        stars->SetActive(open);
+    }
+};
+
+void BuildTile(LevelUIButton& tile) {
+    tile.starAchievedColor = Color::Hex(0xFFC23A);
+    tile.starEmptyColor = Color::Hex(0x5A6A80);
+    tile.group = tile.Owner().AddComponent<CanvasGroup>();
+    tile.buttonComponent = tile.Owner().AddComponent<Engine::Button>();
+    const Box face = Dress(*tile.buttonComponent, Skins::kNormal);
+    LookOf(tile).pressedScale = 0.97f;
+    auto picture = Child<Image>(face, "Picture").Fill({8, 8, 8, kTileCaption});
+    picture->raycastTarget = false;
+    tile.levelImage = picture;
+
+    auto& marks = tile.Owner().AddComponent<TileMarks>();
+    auto caption = Row(face, 12).Along(Edge::Bottom, kTileCaption).Pad(Padding::Sides(16, 0));
+    marks.number = Heading(caption, "").Tint(Theme::kAccent);
+    tile.levelNumberText = Label(caption, "").FontSize(28).Width(0).Grow();
+    marks.lock = Icon(picture, "@lock", 72);
+
+    auto stars =
+        HudPanel(picture, "Stars", Theme::kRound).Pad(Padding::Sides(10, 4)).Gap(0).At(Align::TopRight, {6, 6});
+    marks.stars = stars;
+    for (int star = 0; star < 3; ++star) {
+        auto image = SpriteImage(stars, Sprites::Stars(), 30);
+        tile.starImages.emplace_back(*image);
+    }
+}
+
+void BuildLevels(LevelSelectionUI& view) {
+    auto screen = MenuScreen(view, "", kDimming);
+    auto heading = Row(screen, 32).Height(Theme::kTopBarHeight).At(Align::TopLeft, {152, 0});
+    auto title = HudText(heading, "", 56);
+    auto tally = HudText(heading, "");
+    view.onListBuilt.Wire(&view, [&name = *title, &stars = *tally](ModeType mode) {
+        name.SetText(std::ranges::find(kModes, mode, &ModeCard::mode)->name);
+        stars.SetText(mode == ModeType::FreeRoam ? "" : StarTally(mode));
+    });
+
+    auto list = ScrollGrid(screen, "Levels", kTileSize).Fill({Theme::kMargin, 16, kMenuTop - 12, 16});
+    view.levelDataset = LevelDataset::Instance();
+    view.levelButtonTemplate = Template::Of<LevelUIButton>("Level", BuildTile);
+    view.buttonsParent = list.Inside().GetTransform();
+    view.scrollFocuser = list.Owner().AddComponent<FocusOnSelectedLevel>();
+    view.scrollFocuser->myScrollBar = list->scrollbar;
+}
+
+}  // namespace
+
+void RegisterLevelChoice() {
+    RegisterView(BuildModes);
+    RegisterView(BuildLevels);
+}
+
+}  // namespace Vrell::Content
