@@ -217,7 +217,7 @@ void AddCameras(SceneObject& root, Camera& camera) {
     cameras.bodyPaintCam = add("Paint", {Whole, 136, 5, 15, -0.12f});
     cameras.rimsCam = add("Rims", {FrontWheel, 105, 4, 4.6f, -0.12f});
     cameras.windowCam = add("Windows", {Windows, 140, 3, 9.5f, -0.12f});
-    cameras.spoilerCam = add("Spoiler", {Roof, 130, 13, 8.5f, -0.12f});
+    cameras.spoilerCam = add("Spoiler", {Roof, 130, 27, 8.5f, -0.12f});
     cameras.numberPlateCam = add("Plate", {FrontPlate, 168, 5, 4.2f, -0.12f});
 
     auto& free = cameras.Owner().AddChild("Free look").AddComponent<FreeLookCamera>();

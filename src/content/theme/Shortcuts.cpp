@@ -28,6 +28,7 @@ protected:
     void OnFrame() override {
         if (!Input::WasPressed(key) || !Pointers::ReachablePoint(Owner())) return;
         if (key == Key::Escape && ModalWindowBase::IsAnyOpen()) return;  // It closes that instead.
+        if (key != Key::Escape && InputField::Focused()) return;
         const std::pair press{Time::Frame(), key};
         if (std::exchange(Service<LastShortcut>().frameAndKey, press) == press) return;
         Require<ClickHandler>().OnPointerClick({});

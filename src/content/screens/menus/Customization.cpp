@@ -40,6 +40,7 @@ void BuildItem(CustomizationItemButton& item) {
     Block(face, Theme::kInk, 12).Fill(Padding::All(4));
     item.itemBackground = Block(face, Color::Hex(0x46566C), 10).Fill(Padding::All(7));
     item.itemIcon = SpriteImage(face, nullptr, 0).Fill(Padding::All(12));
+    ShowInTurn(*item.itemIcon, 2);
 
     auto lock = Plate(face, Theme::kInk.WithAlpha(0.85f), Theme::kRound).Size(36, 36).At(Align::BottomRight, {2, 2});
     Icon(lock, "@lock", 22);

@@ -49,28 +49,12 @@ std::string StarTally(ModeType mode) {
     return fmt::format("<color=#FFC23A><icon=star></color> {} / {}", stars, profile ? 3 * profile->levels.size() : 0);
 }
 
-/// A picture is taken when it is first drawn, so six at once would hold up a frame. This shows one more in each.
-class PicturesInTurn : public Component {
-public:
-    std::vector<Ref<Graphic>> waiting;
-
-protected:
-    void OnFrame() override {
-        if (waiting.empty() || Require<CanvasGroup>().alpha == 0) return;
-        waiting.front()->SetEnabled(true);
-        waiting.erase(waiting.begin());
-    }
-};
-
 void BuildModes(ModeSelectionUI& view) {
     auto screen = MenuScreen(view, "CHOOSE A MODE", kDimming);
     auto grid = Grid(screen, kCardSize, 3, Theme::kMargin).At(Align::Centre, {0, -48});
-    auto& pictures = view.Owner().AddComponent<PicturesInTurn>();
     for (const ModeCard& mode : kModes) {
         auto card = PictureTile(grid, mode.name, Dioramas::PictureOf(mode.mode), kCardSize);
-        auto& picture = card.Owner().GetTransform().Find("Picture")->Owner().Require<Graphic>();
-        picture.SetEnabled(false);
-        pictures.waiting.emplace_back(picture);
+        ShowInTurn(card.Owner().GetTransform().Find("Picture")->Owner(), 1);
 
         auto name = LabelOf(card).FontSize(44).Aligned(Align::BottomLeft).Fill({24, 24, 0, 48});
         name.GetRect().Parent()->SetInsetFromEdge(Edge::Bottom, 0, 176);
@@ -100,13 +84,15 @@ protected:
 void BuildTile(LevelUIButton& tile) {
     tile.starAchievedColor = Color::Hex(0xFFC23A);
     tile.starEmptyColor = Color::Hex(0x5A6A80);
-    tile.group = tile.Owner().AddComponent<CanvasGroup>();
+    Plate(tile, Theme::kInk).Fill();  // Or the showroom would show through a locked tile.
     tile.buttonComponent = tile.Owner().AddComponent<Engine::Button>();
     const Box face = Dress(*tile.buttonComponent, Skins::kNormal);
+    tile.group = face.Inside().Owner().AddComponent<CanvasGroup>();
     LookOf(tile).pressedScale = 0.97f;
     auto picture = Child<Image>(face, "Picture").Fill({8, 8, 8, kTileCaption});
     picture->raycastTarget = false;
     tile.levelImage = picture;
+    ShowInTurn(picture, 3);
 
     auto& marks = tile.Owner().AddComponent<TileMarks>();
     auto caption = Row(face, 12).Along(Edge::Bottom, kTileCaption).Pad(Padding::Sides(16, 0));

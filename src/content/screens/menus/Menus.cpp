@@ -3,6 +3,8 @@
 #include "content/screens/Interface.h"
 #include "content/theme/Logo.h"
 #include "content/theme/Shortcuts.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Time.h"
 #include "game/menus/start/IntroPanelGameInfoUI.h"
 #include "game/menus/start/MainMenuUI.h"
 #include "game/menus/start/StartingSceneTransitions.h"
@@ -13,6 +15,26 @@ using namespace Vrell::UI;
 
 namespace Vrell::Content {
 namespace {
+
+struct PictureTurns {
+    long frame = -1;
+    int taken = 0;
+};
+
+class WaitingPicture : public Component {
+public:
+    int turnsPerFrame = 1;
+
+protected:
+    void OnFrame() override {
+        if (Owner().GetComponentInParent<BaseView>()->Require<CanvasGroup>().alpha == 0) return;
+        auto& turns = Service<PictureTurns>();
+        if (turns.frame != Time::Frame()) turns = {Time::Frame(), 0};
+        if (turns.taken++ >= turnsPerFrame) return;
+        Require<CanvasGroup>().alpha = 1;
+        SetEnabled(false);
+    }
+};
 
 void AddFeature(Box row, std::string_view icon, std::string_view title, std::string_view text) {
     auto feature = HudPanel(row, std::string(title)).Pad(Padding::Sides(24, 20)).Gap(20).Size(464, 136);
@@ -88,6 +110,11 @@ Widget<Engine::Button> MainAction(Box screen, std::string_view label) {
     auto button = PrimaryButton(screen, label).Size(376, 120).At(Align::BottomRight);
     LabelOf(button).FontSize(52);
     return WithKey(button, Key::Enter);
+}
+
+void ShowInTurn(Box picture, int turnsPerFrame) {
+    picture.Owner().AddComponent<CanvasGroup>().alpha = 0;
+    picture.Owner().AddComponent<WaitingPicture>().turnsPerFrame = turnsPerFrame;
 }
 
 void Chime(Signal<>& signal, Sound sound) {

@@ -22,6 +22,9 @@ Widget<Engine::CanvasGroup> MenuScreen(UI::VrellAnimatedView& view, std::string_
 void SideShade(Box screen);
 /// The large glowing button at the bottom right.
 Widget<Engine::Button> MainAction(Box screen, std::string_view label);
+/// A picture is made when it is first drawn, so a screenful at once would hold up a frame. This hides one until it is
+/// its turn, with so many turns in a frame.
+void ShowInTurn(Box picture, int turnsPerFrame);
 /// Plays the sound whenever the signal is raised.
 void Chime(Engine::Signal<>& signal, Sound sound);
 

@@ -32,6 +32,7 @@ void BuildAvatarButton(ProfileButton& avatar) {
     const Box face = Dress(*avatar.ButtonComponent, Skins::kNormal, Theme::kRound);
     avatar.BackgroundImage = SpriteImage(face, nullptr, 0).Fill();
     avatar.AvatarImage = SpriteImage(face, nullptr, 0).Fill(Padding::All(7));
+    ShowInTurn(*avatar.AvatarImage, 2);
     avatar.Owner().AddComponent<TweenAnimation>().make = [](Transform& transform) {
         return Tween::Scale(transform, Vec3(1.08f), 0.6f).SetLoops(Tween::kForever, Loop::Yoyo).Unscaled();
     };
@@ -64,6 +65,9 @@ void BuildProfile(ProfileMenuController& view) {
     view.PlayerAgeInput = Entry(fields, "AGE", "Your age", view.randomAgeButton);
     view.PlayerAgeInput->characterLimit = 3;
     view.PlayerAgeInput->content = InputField::Content::Digits;
+    for (InputField* field : {view.PlayerNameInput, view.PlayerAgeInput}) {
+        field->onSubmit.Wire(&view, &ProfileMenuController::saveProfileData);
+    }
 
     view.profileButtonContainer = Grid(RaisedPanel(card), {124, 124}, 6, 20);
     view.saveButton = WithKey(PrimaryButton(Row(card), "<icon=check_bold> SAVE").Width(360), Key::Enter);

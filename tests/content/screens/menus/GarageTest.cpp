@@ -157,6 +157,8 @@ TEST_F(GarageTest, DiscardingBringsTheOldLookBackButKeepsPurchasesAndThePlateTex
     player.Press(Key::End);
     for (int letter = 0; letter < 8; ++letter) player.Press(Key::Backspace);
     player.Type("<b>1");
+    player.Press(Key::Enter);
+    ASSERT_TRUE(Top<CustomizationsManager>()) << "the key that ended the text also pressed Save";
     EXPECT_EQ(Truck().plateTextBack->GetText(), "Brovane<b>1");
     EXPECT_EQ(Truck().plateTextFront->ShownCharacters().size(), 11u);
 
