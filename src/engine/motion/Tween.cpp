@@ -172,10 +172,6 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
     return With([&](TweenState& tween) { tween.onComplete = std::move(callback); });
 }
 
-Tween Tween::OnUpdate(std::function<void()> callback) const {
-    return With([&](TweenState& tween) { tween.onUpdate = std::move(callback); });
-}
-
 Tween Tween::Play() const {
     return With([](TweenState& tween) { tween.playing = tween.backwards || !tween.complete; });
 }

@@ -101,7 +101,6 @@ public:
     template <class T>
     Tween From(const T& start) const;
     Tween OnComplete(std::function<void()> callback) const;
-    Tween OnUpdate(std::function<void()> callback) const;
 
     /// Goes on in the direction that it had.
     Tween Play() const;

@@ -59,7 +59,6 @@ void TweenState::Seek(float time) {
     cycle = run;
     const float progress = runs - static_cast<float>(run);
     Show(IsOnItsWayBack(run) ? 1 - progress : progress);
-    if (onUpdate && !HasEnded()) onUpdate();
     if (position != reached) return;  // A callback has rewound it.
 
     complete = atEnd;

@@ -39,7 +39,6 @@ public:
     bool backwards = false;
     bool complete = false;
     bool killed = false;
-    std::function<void()> onUpdate;
     std::function<void()> onComplete;
 
 private:

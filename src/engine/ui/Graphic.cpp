@@ -31,10 +31,6 @@ const UiMesh& Graphic::GetMesh() {
     if (!std::exchange(meshDirty, false)) return builtMesh;
     builtMesh.Clear();
     PopulateMesh(builtMesh);
-    for (const auto& component : Owner().Components()) {
-        auto* modifier = dynamic_cast<MeshModifier*>(component.get());
-        if (modifier && component->IsEnabled()) modifier->ModifyMesh(builtMesh);
-    }
     meshBounds = BoundsOf(builtMesh);
     meshVersion = ++Service<MeshBuilds>().count;
     return builtMesh;

@@ -70,12 +70,4 @@ private:
     bool meshDirty = true;
 };
 
-/// Implemented by a component that reworks the mesh of the graphic on its object. It calls `SetVerticesDirty` there
-/// when it is enabled, disabled or changed.
-class MeshModifier {
-public:
-    virtual ~MeshModifier() = default;
-    virtual void ModifyMesh(UiMesh& mesh) = 0;
-};
-
 }  // namespace Engine

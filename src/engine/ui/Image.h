@@ -19,7 +19,6 @@ public:
 
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(std::shared_ptr<Sprite> value);
-    Type GetType() const { return type; }
     void SetType(Type value);
     /// Also makes the image a filled one.
     void SetFill(Fill value);

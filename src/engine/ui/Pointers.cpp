@@ -25,19 +25,10 @@ std::vector<Entry> RaycastTargets() {
     return entries;
 }
 
-bool FiltersAccept(const SceneObject& object, const Vec2& point) {
-    for (const auto& component : object.Components()) {
-        const auto* filter = dynamic_cast<RaycastFilter*>(component.get());
-        if (filter && component->IsLive() && !filter->AcceptsPoint(point)) return false;
-    }
-    return !object.Parent() || FiltersAccept(*object.Parent(), point);
-}
-
 const Entry* Topmost(const std::vector<Entry>& targets, const Vec2& point) {
     for (const Entry& entry : std::views::reverse(targets)) {
         if (entry.clip && !entry.clip->Contains(point)) continue;
-        if (entry.graphic->GetRect().ContainsScreenPoint(point) && FiltersAccept(entry.graphic->Owner(), point))
-            return &entry;
+        if (entry.graphic->GetRect().ContainsScreenPoint(point)) return &entry;
     }
     return nullptr;
 }

@@ -62,13 +62,6 @@ public:
     virtual void OnWheel(const PointerEvent& event) = 0;
 };
 
-/// Narrows where the graphics on and below its object can be hit, for instance to a circle.
-class RaycastFilter {
-public:
-    virtual ~RaycastFilter() = default;
-    virtual bool AcceptsPoint(const Vec2& screenPoint) const = 0;
-};
-
 /// Turns the presses and drags of its object into signals.
 class PointerRelay : public Component, public PressHandler, public DragHandler {
 public:

@@ -49,8 +49,6 @@ public:
     /// Whatever the anchors are.
     void SetSize(const Vec2& size);
     /// From the lower anchor to the bottom left corner, and from the upper anchor to the top right one.
-    Vec2 OffsetMin() const { return AnchoredPosition() - sizeDelta * pivot; }
-    Vec2 OffsetMax() const { return OffsetMin() + sizeDelta; }
     void SetOffsets(const Vec2& min, const Vec2& max);
 
     /// Anchors and pivot at one place of the parent, moved by `offset` (+Y is up).

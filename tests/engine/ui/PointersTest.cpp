@@ -92,12 +92,7 @@ TEST_F(PointersTest, AButtonMayDestroyItsScreenOrThrow) {
     EXPECT_THAT(heard, ElementsAre("down", "up", "click"));
 }
 
-class LeftHalfOnly : public Component, public RaycastFilter {
-public:
-    bool AcceptsPoint(const Vec2& point) const override { return point.x < 50; }
-};
-
-TEST_F(PointersTest, HitsFollowSortingGroupsMasksAndFilters) {
+TEST_F(PointersTest, HitsFollowSortingGroupsAndMasks) {
     const auto hit = [] { return &Pointers::HitAt({80, 80})->GetRect(); };
     auto& first = Box(Root(), {}, {100, 100});
     auto& holder = Root().AddChild("Holder").Place(Align::BottomLeft, {}, {60, 60});
@@ -107,9 +102,6 @@ TEST_F(PointersTest, HitsFollowSortingGroupsMasksAndFilters) {
     auto& mask = holder.Owner().AddComponent<Mask>();
     EXPECT_EQ(hit(), &first);
     mask.SetEnabled(false);
-    auto& filter = holder.Owner().AddComponent<LeftHalfOnly>();
-    EXPECT_EQ(hit(), &first);
-    filter.SetEnabled(false);
     auto& group = holder.Owner().AddComponent<CanvasGroup>();
     group.blocksRaycasts = false;
     EXPECT_EQ(hit(), &first);

@@ -168,19 +168,12 @@ TEST_F(UiDrawingTest, WorldTextStandsInTheSceneOnItsLayer) {
     EXPECT_TRUE(Ink(Picture()).IsEmpty());
 }
 
-class ShiftRight : public Component, public MeshModifier {
-public:
-    void ModifyMesh(UiMesh& mesh) override {
-        for (UiVertex& vertex : mesh.vertices) vertex.position.x += 50;
-    }
-};
-
-TEST_F(UiDrawingTest, ACamerasCanvasLiesUnderEveryOverlayAndShowsModifiedMeshes) {
+TEST_F(UiDrawingTest, ACamerasCanvasLiesUnderEveryOverlay) {
     Block(Root(), {}, {100, 100}, kGreen);
     Canvas& canvas = Canvas::Create("With camera", 100);
     canvas.referenceSize = kScreenSize;
     canvas.renderMode = RenderMode::ScreenSpaceCamera;
-    Block(canvas.GetRect(), {}, {100, 100}, kRed).Owner().AddComponent<ShiftRight>();
+    Block(canvas.GetRect(), {50, 0}, {100, 100}, kRed);
     EXPECT_EQ(Ink(Picture()), (Rect{{50, 0}, {150, 100}})) << "an overlay until it has a camera";
 
     canvas.worldCamera = camera;

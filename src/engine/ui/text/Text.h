@@ -31,7 +31,6 @@ public:
 
     /// Gets the text before each layout and returns what is to be shown. There is one at most; pass none to clear it.
     void SetPreprocessor(Preprocessor value);
-    bool HasPreprocessor() const { return preprocessor != nullptr; }
 
     /// The characters that a player reads: preprocessed, without tags and in the style's case.
     std::u32string ShownCharacters();
