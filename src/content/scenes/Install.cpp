@@ -10,18 +10,29 @@
 #include "content/screens/Settings.h"
 #include "content/screens/UiGallery.h"
 #include "content/screens/hud/Hud.h"
+#include "content/screens/rewards/Rewards.h"
+#include "content/screens/services/ServiceScreens.h"
 #include "content/trucks/TruckCatalogue.h"
+#include "engine/scene/Scenes.h"
 #include "game/menus/settings/SavedSettings.h"
+#include "game/services/AchievementManager.h"
+#include "game/services/CustomAnalytics.h"
 
 namespace Vrell::Content {
 
 void Install() {
     SavedSettings::KeepApplied();
+    Engine::Scenes::AddStartupHook(AchievementManager::Initialize);
+    Engine::Scenes::AddStartupHook(CustomAnalytics::Initialize);
     TruckCatalogue::Register();
     RegisterDialogs();
     RegisterLoadingView();
     RegisterSettings();
     RegisterHud();
+    RegisterAchievementsView();
+    RegisterHouseCards();
+    RegisterDailyRewardScreen();
+    RegisterUnlockScreen();
     RegisterUiGallery();
     Environments::Register();
     RegisterLevels();

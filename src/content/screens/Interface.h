@@ -10,6 +10,7 @@ namespace Vrell::Content {
 namespace SortingOrder {
 constexpr int kViews = 100;
 constexpr int kAboveViews = 300;  ///< For what stays while views come and go.
+constexpr int kHouseCards = 400;
 constexpr int kModalWindows = 500;
 constexpr int kCovers = 1000;
 }  // namespace SortingOrder

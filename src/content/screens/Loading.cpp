@@ -61,10 +61,14 @@ void BuildLoading(UI::LoadingView& view) {
 
     auto tip = HudPanel(screen, "Tip").Pad(Padding::Sides(32, 24)).At(Align::Bottom, {0, 96});
     Icon(tip, "lightbulb_on", 40, Theme::kAccent);
-    Body(tip, kTips[static_cast<std::size_t>(Time::Frame()) % kTips.size()]);
+    Body(tip, DrivingTip());
 }
 
 }  // namespace
+
+std::string_view DrivingTip(int offset) {
+    return kTips[static_cast<std::size_t>(Time::Frame() + offset) % kTips.size()];
+}
 
 void RegisterLoadingView() {
     RegisterView(BuildLoading);
