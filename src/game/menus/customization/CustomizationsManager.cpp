@@ -8,9 +8,11 @@
 #include "game/menus/garage/GarageVehicleManager.h"
 #include "game/profile/SaveManager.h"
 #include "game/profile/Selection.h"
+#include "game/services/ads/ZoldAdCaller.h"
 #include "game/views/modal/ModalWindow.h"
 
 using namespace Engine;
+using Quen::AdsImplementation::ZoldAdCaller;
 
 namespace Vrell::UI {
 namespace {
@@ -86,6 +88,8 @@ bool CustomizationsManager::CanPop() const {
 void CustomizationsManager::InitializeCustomizations() {
     currentVehicle = Selection::VehicleIndex();
     currentVehicleCustomisations = BringIntoShowroom(currentVehicle);
+    ZoldAdCaller::ShowHideMREC(false);
+    ZoldAdCaller::ShowHideBanner(false);
     OpenPortion(0);
     for (const Category category : kCategories) selection[IndexOf(category)] = StoredItem(category);
     Parts::SetPlainText(numberPlateTextField, SaveManager::GetVehicleData(currentVehicle).plateText);

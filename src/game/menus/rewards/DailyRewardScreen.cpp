@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "game/events/GameEventSystem.h"
+#include "game/menus/OptionalParts.h"
 #include "game/menus/rewards/DailyRewardClock.h"
 #include "game/profile/SaveManager.h"
 #include "game/views/modal/ModalWindow.h"
@@ -102,13 +103,8 @@ void DailyRewardScreen::OnCreate() {
 }
 
 void DailyRewardScreen::AssignButtonListeners() {
-    const auto bind = [this](Button* button, void (DailyRewardScreen::*handler)()) {
-        if (!button) return;
-        button->onClick.ClearSubscribers();
-        button->onClick.Subscribe(this, handler);
-    };
-    bind(claimButton, &DailyRewardScreen::ClaimReward);
-    bind(closeButton, &DailyRewardScreen::ClosePanel);
+    UI::Parts::Bind(claimButton, this, &DailyRewardScreen::ClaimReward);
+    UI::Parts::Bind(closeButton, this, &DailyRewardScreen::ClosePanel);
 }
 
 void DailyRewardScreen::OnPushed() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/catalogue/OJX.h"
 #include "game/events/GameEventSystem.h"
 #include "game/profile/SaveManager.h"
 #include "game/profile/Selection.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int kFull = 100;
 constexpr int kPointsPerVisit = 10;
-constexpr int kMenuScene = 1;
-constexpr int kGameScene = 2;
 constexpr const char* kExtraFilledKey = "isExtraFilled";
 
 int SavedPercentPlus(int points) {
@@ -156,14 +155,14 @@ void VehicleLevelBasedUnlockController::RewardExtraFill() {
 void VehicleLevelBasedUnlockController::GotoNextLevel() {
     const int next = SaturatingAdd(Selection::LevelIndex(), 1);
     const auto mode = Selection::Mode();
-    if (!mode || !mode->GetLevel(next)) return LoadingManager::StartLoading(kMenuScene, false);
+    if (!mode || !mode->GetLevel(next)) return LoadingManager::StartLoading(OJX::MAINMENU_INDEX, false);
 
     ModeSaveData& record = SaveManager::GetModeData(Selection::ActiveMode());
     record.selectedLevel = next;
     record.highestUnlockedLevelIndex = std::max(record.highestUnlockedLevelIndex, next);
     SaveManager::Save();
     if (SaveManager::GetInt("isOpenedBox") != 1 && SaveManager::GetInt(kExtraFilledKey) != 1) ZoldAdCaller::ShowIntAd();
-    LoadingManager::StartLoading(kGameScene, false);
+    LoadingManager::StartLoading(OJX::CAREER_GAMESCENE_INDEX, false);
 }
 
 }  // namespace Vrell::UI

@@ -1,12 +1,14 @@
 #include "game/menus/start/MainMenuUI.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Device.h"
+#include "engine/services/Services.h"
 #include "game/events/GameEventSystem.h"
 #include "game/menus/OptionalParts.h"
 #include "game/menus/garage/GarageUI.h"
 #include "game/menus/levels/LevelSelectionUI.h"
 #include "game/menus/settings/SettingsUI.h"
+#include "game/services/AchievementSystem_Tarn.h"
+#include "game/services/AuthManager_Tarn.h"
 #include "game/views/ViewStack.h"
 
 using namespace Engine;
@@ -21,6 +23,7 @@ void MainMenuUI::SetupButtonCallbacks() {
     Parts::Bind(achievementsButton, this, &MainMenuUI::OnAchievementsPressed);
     Parts::Bind(loginButton, this, &MainMenuUI::OnLoginPressed);
     Parts::Bind(dailyRewardButton, this, &MainMenuUI::OnDailyRewardPressed);
+    Parts::SetShown(rateUsButton, Services().storePage->Exists());
 }
 
 void MainMenuUI::OnBecomeForeground() {
@@ -53,25 +56,28 @@ void MainMenuUI::OnRateUsPressed() {
     Log::Info("[MainMenuUI] Rating page redirection triggered.");
     GameEventSystem::TriggerRateUsClicked();
     onRateUsClicked.Raise();
-    Device::OpenAddress(storeAddress + "store/apps/details?id=" + packageIdentifier);
+    Services().storePage->Open();
 }
 
 void MainMenuUI::OnAchievementsPressed() {
     Log::Info("[MainMenuUI] Achievement UI overlay requested.");
     GameEventSystem::TriggerAchievementsClicked();
     onAchievementsClicked.Raise();
+    AchievementSystem_Tarn::ShowAchievementsUI();
 }
 
 void MainMenuUI::OnLoginPressed() {
     Log::Info("[MainMenuUI] Manual authentication triggered.");
     GameEventSystem::TriggerLoginClicked();
     onLoginClicked.Raise();
+    if (auto* signIn = AuthManager_Tarn::Instance()) signIn->ManualSignIn();
 }
 
 void MainMenuUI::OnDailyRewardPressed() {
     Log::Info("[MainMenuUI] Daily Reward panel show request.");
     GameEventSystem::TriggerDailyRewardClicked();
     onDailyRewardClicked.Raise();
+    if (rewardManager) return rewardManager->ShowDailyReward();
     Log::Warning("[MainMenuUI] DailyRewardManager was not found in the active scene hierarchy.");
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/ui/widgets/Button.h"
 #include "game/events/GameEnums.h"
+#include "game/menus/rewards/DailyRewardManager.h"
 #include "game/views/VrellAnimatedView.h"
 
 namespace Vrell::UI {
@@ -14,13 +13,12 @@ public:
     Engine::Ref<Engine::Button> playButton;
     Engine::Ref<Engine::Button> settingsButton;
     Engine::Ref<Engine::Button> freeRoamButton;
-    Engine::Ref<Engine::Button> rateUsButton;
+    Engine::Ref<Engine::Button> rateUsButton;  ///< Hidden when the game has no store page.
     Engine::Ref<Engine::Button> achievementsButton;
     Engine::Ref<Engine::Button> loginButton;
     Engine::Ref<Engine::Button> dailyRewardButton;
 
-    std::string storeAddress;  ///< Of the app store, up to and with the slash before the path.
-    std::string packageIdentifier;
+    Engine::Ref<DailyRewardManager> rewardManager;
 
     Engine::Signal<> onPlayClicked;
     Engine::Signal<> onSettingsClicked;

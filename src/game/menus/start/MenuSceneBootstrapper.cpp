@@ -22,6 +22,10 @@ void MenuSceneBootstrapper::OnFirstFrame() {
 bool MenuSceneBootstrapper::StartUnlockSequence() {
     SaveManager::Data().showRewardScreen = false;
     SaveManager::Save();
+    if (unlockController) {
+        unlockController->BootSequence();
+        return true;
+    }
     Log::Error("[MenuSceneBootstrapper] Could not find VehicleLevelBasedUnlockController in the scene!");
     return false;
 }

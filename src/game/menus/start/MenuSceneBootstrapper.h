@@ -1,11 +1,14 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/menus/rewards/VehicleLevelBasedUnlockController.h"
 
 namespace Vrell::UI {
 
 /// Opens the menu scene with the main menu and the saved vehicle.
 class MenuSceneBootstrapper : public Engine::Component {
+public:
+    Engine::Ref<VehicleLevelBasedUnlockController> unlockController;  ///< Opens it instead, when the profile asks.
+
 protected:
     void OnFirstFrame() override;
 

@@ -6,6 +6,7 @@
 #include "game/catalogue/OJX.h"
 #include "game/menus/start/IntroPanelGameInfoUI.h"
 #include "game/profile/SaveManager.h"
+#include "game/services/ads/AdManager.h"
 #include "game/views/GlobalViewStack.h"
 #include "game/views/loading/LoadingManager.h"
 #include "game/views/loading/LoadingView.h"
@@ -21,6 +22,11 @@ constexpr int kHighEndQuality = 4;
 bool IsHighEndDevice() {
     return SaveManager::GetInt("HighEnd") == 1 || SaveManager::GetInt("High") == 1 ||
            Device::MemoryMegabytes() >= kHighEndMegabytes || Screen::QualityLevel() >= kHighEndQuality;
+}
+
+void ShowAppOpenAd() {
+    if (auto* ads = Quen::AdsImplementation::AdManager::Instance()) return ads->ShowAppOpenAd();
+    Log::Warning("[StartingSceneTransitions] AdManager Instance is null. Cannot show App Open Ad.");
 }
 
 }  // namespace
@@ -42,7 +48,7 @@ Routine StartingSceneTransitions::TransitionSequence() {
     co_await Seconds(timeBeforeIntro);
     ShowIntro();
     co_await Seconds(timeBeforeAd);
-    Log::Warning("[StartingSceneTransitions] AdManager Instance is null. Cannot show App Open Ad.");
+    ShowAppOpenAd();
     co_await Seconds(timeBeforeMainMenu);
     LoadingManager::StartLoading(OJX::MAINMENU_INDEX, false);
 }
