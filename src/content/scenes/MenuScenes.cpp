@@ -5,6 +5,7 @@
 #include "content/screens/Interface.h"
 #include "content/screens/menus/Dioramas.h"
 #include "content/screens/menus/Menus.h"
+#include "content/screens/rewards/Rewards.h"
 #include "content/sounds/Music.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -88,7 +89,9 @@ void BuildMenu() {
     BuildShowroom(showroom, AddMainCamera(showroom));
     PlayMusic(Sound::MenuMusic);
     SceneObject::Create("Economy").AddComponent<CarDataManager>();
-    SceneObject::Create("Menu start").AddComponent<UI::MenuSceneBootstrapper>();
+    BuildDailyRewards();
+    auto& start = SceneObject::Create("Menu start").AddComponent<UI::MenuSceneBootstrapper>();
+    start.unlockController = BuildUnlockGarage();
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ void AchievementManager::Initialize() {
 
 void AchievementManager::HandleVehicleUnlocked(int /*id*/) {
     Grant(Ids::NewRideUnlocked);
+    ReportFleet();
+}
+
+void AchievementManager::ReportFleet() {
     int owned = 0;
     for (int vehicle = 0; vehicle < kFleetSize; ++vehicle) owned += SaveManager::GetVehicleData(vehicle).isUnlocked;
     AchievementSystem_Tarn::ReportProgress(Ids::FleetCollector, 100.0 * owned / kFleetSize);

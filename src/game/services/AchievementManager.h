@@ -19,6 +19,9 @@ public:
     /// Progress follows the level's position in its mode, not a count of completed levels.
     static void HandleLevelCompleted(ModeType mode, int levelIndex);
     static void HandleVehicleUpgraded(const std::string& statName);
+
+    /// Reports the share of the vehicles that the profile owns.
+    static void ReportFleet();
 };
 
 }  // namespace Vrell

@@ -11,6 +11,7 @@
 #include "game/services/AuthManager_Tarn.h"
 #include "game/services/CloudSaveSystem_Tarn.h"
 #include "game/services/CustomAnalytics.h"
+#include "game/services/LegacyProfileFacade.h"
 #include "game/services/RemoteConfigManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -145,6 +146,23 @@ TEST_F(AccountTest, TheFirstManagerAloneReadsTheRemoteValues) {
     EXPECT_TRUE(AppServicesInit::IsInitialized());
     EXPECT_EQ(RemoteConfigManager::ParkingExperimentVariant(), "B");
     EXPECT_EQ(Logged("Daily Reward Enabled: True"), 1);
+}
+
+TEST_F(AccountTest, TheLegacyFacadeSavesBestResultsAndReportsThem) {
+    using Legacy = LegacyProfileFacade;
+    Start();
+    Legacy::SetLevelComplete(0, static_cast<int>(ModeType::EasyParking));
+    Legacy::SetUnlockedVehicle(0);
+    EXPECT_EQ(Achieved(), (Progress{{"Parking Beginner", 100}, {"Parking Professional", 5}, {"Fleet Collector", 5}}));
+    Legacy::SetAvatarIndex(250);
+    Legacy::SaveLevelProgress(ModeType::StuntMode, 2, 3, 50);
+    Legacy::SaveLevelProgress(ModeType::StuntMode, 2, 2, 40);
+
+    Relaunch();
+    EXPECT_TRUE(Legacy::GetLevelCompleted(0));
+    EXPECT_EQ(Legacy::GetAvatarIndex(), 100);
+    EXPECT_EQ(Legacy::GetLocalLevelData(ModeType::StuntMode, 2).starsAchieved, 3);
+    EXPECT_EQ(Legacy::GetLocalLevelData(ModeType::StuntMode, 2).bestTime, 40);
 }
 
 TEST_F(AccountTest, TheLogFollowsTheLevels) {

@@ -5,10 +5,13 @@
 #include "content/theme/Shortcuts.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Time.h"
+#include "engine/services/Services.h"
+#include "game/menus/OptionalParts.h"
 #include "game/menus/start/IntroPanelGameInfoUI.h"
 #include "game/menus/start/MainMenuUI.h"
 #include "game/menus/start/StartingSceneTransitions.h"
 #include "game/views/Sounds2D.h"
+#include "game/views/modal/ModalWindow.h"
 
 using namespace Engine;
 using namespace Vrell::UI;
@@ -71,9 +74,18 @@ Widget<Engine::Button> MinorButton(Box row, std::string_view label, std::string_
     return button;
 }
 
+/// Offers signing in only to a player who is signed out, and tells that player why the achievements stay shut.
+void FollowSignIn(MainMenuUI& view) {
+    const auto refresh = [&view] { Parts::SetShown(view.loginButton, !Services().signIn->IsAuthenticated()); };
+    refresh();
+    Services().signIn->statusChanged.Wire(&view, refresh);
+    view.onAchievementsClicked.Wire([] {
+        if (Services().signIn->IsAuthenticated()) return;
+        ToastModalWindow::Create().SetHeader("Not signed in").SetBody("Sign in to earn and see achievements.").Show();
+    });
+}
+
 void BuildMainMenu(MainMenuUI& view) {
-    view.storeAddress = "https://play.google.com/";
-    view.packageIdentifier = "com.brovane.haulmere";
     auto screen = MenuScreen(view, "");
     SideShade(screen);
     Logo(screen, 168).At(Align::TopLeft, {32, 120});
@@ -88,6 +100,10 @@ void BuildMainMenu(MainMenuUI& view) {
     view.loginButton = MinorButton(extras, "SIGN IN", "login");
     view.rateUsButton = MinorButton(extras, "RATE US", "star");
     view.playButton = MainAction(screen, "PLAY <icon=play>");
+
+    FollowSignIn(view);
+    view.rewardManager = FindFirst<DailyRewardManager>();
+    if (view.rewardManager) view.rewardManager->notificationImage = Badge(*view.dailyRewardButton).Hidden();
 }
 
 }  // namespace

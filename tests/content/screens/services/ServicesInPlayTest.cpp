@@ -110,7 +110,7 @@ TEST_F(ServicesInPlayTest, ServicesThatAllFailLoseNothing) {
 }
 
 TEST_F(ServicesInPlayTest, HouseCardsCloseAtOnceAndCoverNoControl) {
-    for (const glm::ivec2 size : {glm::ivec2{1280, 720}, {1024, 768}, {2560, 1080}}) {
+    for (const glm::ivec2& size : {glm::ivec2{1280, 720}, {1024, 768}, {2560, 1080}}) {
         Screen::SetSize(size);
         OpenMenu();
         RunFor(1);
