@@ -5,6 +5,8 @@
 #include "content/screens/Interface.h"
 #include "content/theme/Kit.h"
 #include "content/theme/Logo.h"
+#include "engine/core/Service.h"
+#include "engine/platform/WallClock.h"
 #include "engine/scene/Time.h"
 #include "game/views/loading/LoadingView.h"
 
@@ -66,8 +68,11 @@ void BuildLoading(UI::LoadingView& view) {
 
 }  // namespace
 
-std::string_view DrivingTip(int offset) {
-    return kTips[static_cast<std::size_t>(Time::Frame() + offset) % kTips.size()];
+std::string_view DrivingTip() {
+    struct Turn {
+        std::size_t next = static_cast<std::size_t>(WallClock::Now().time_since_epoch().count());
+    };
+    return kTips[Service<Turn>().next++ % kTips.size()];
 }
 
 void RegisterLoadingView() {

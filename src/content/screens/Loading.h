@@ -4,8 +4,8 @@
 
 namespace Vrell::Content {
 
-/// One of the tips, by the moment. Those that show together pass different offsets.
-std::string_view DrivingTip(int offset = 0);
+/// The next of the tips, which take turns.
+std::string_view DrivingTip();
 
 void RegisterLoadingView();
 

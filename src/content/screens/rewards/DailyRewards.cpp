@@ -40,7 +40,7 @@ Box AddSlot(DailyRewardScreen& view, Box parent, const Vec2& size, std::string_v
     Label(tile, day).FontSize(Theme::kBodySize).At(Align::TopLeft, {20, 14});
     auto picture = Area(tile, "Picture").Fill({16, 16, 48, 60});
     Label(tile, reward).At(Align::Bottom, {0, 16});
-    slot.lockedIcon = Icon(tile, "lock", 28, Theme::kQuiet).At(Align::TopRight, {16, 16});
+    slot.lockedIcon = Icon(tile, "lock_outline", 28, Theme::kQuiet).At(Align::TopRight, {16, 16});
 
     auto claimed = Plate(tile, Theme::kInk.WithAlpha(0.7f)).Named("Claimed").Fill();
     auto tick = Plate(claimed, Theme::kGood, Theme::kRound).Size(80, 80).At(Align::Centre);
@@ -105,7 +105,9 @@ void ShowBannerWhileOpen(DailyRewardScreen& view) {
     auto& life = view.Owner().AddComponent<LifecycleEventDriver>();
     life.activePhases = LifecyclePhase::Destroyed;
     life.DestroyEvent.Wire([] {
-        if (auto* ads = Quen::AdsImplementation::AdManager::Instance()) ads->HideTopBanner();
+        const auto* stack = UI::GlobalViewStack::Instance();
+        const bool reopened = stack && stack->FindWindow<DailyRewardScreen>();
+        if (!reopened) Quen::AdsImplementation::ZoldAdCaller::HideTopBanner();
     });
 }
 

@@ -83,9 +83,9 @@ SceneObject& AddDoor(SceneObject& site) {
 }
 
 void AddCameraAndLamp(SceneObject& site) {
-    auto& camera = site.AddChild("Camera", {3.6f, 2.1f, 12.5f}).AddComponent<VirtualCamera>();
-    camera.lookAt = site.AddChild("Focus", {0, 2.55f, 0}).GetTransform();
-    camera.fieldOfView = 44;
+    auto& camera = site.AddChild("Camera", {2.4f, 2.1f, 14}).AddComponent<VirtualCamera>();
+    camera.lookAt = site.AddChild("Focus", {0, 2.45f, 0}).GetTransform();
+    camera.fieldOfView = 36;
     camera.priority = 1000;
     camera.blendSeconds = 0;
 
@@ -140,7 +140,7 @@ VehicleLevelBasedUnlockController& BuildUnlockGarage() {
     controller.popupDelay = 0.1f;  // The door may stand half open, and the truck must not be seen to appear.
     controller.fillAnimSpeed = 0.1f;
     controller.doorObject = door;
-    controller.vehicleSpawnContainer = site.AddChild("Truck", {0, 0, -5}).GetTransform();
+    controller.vehicleSpawnContainer = site.AddChild("Truck", {0, 0, -4.6f}).GetTransform();
     controller.onUnlockComplete.Wire(Congratulate);
     return controller;
 }

@@ -80,7 +80,7 @@ void AddTile(Box list, const Entry& entry, const Achievement& state) {
 
     Label(tile, entry.id).At(Align::TopLeft, {120, 14});
     Caption(tile, entry.task).At(Align::TopLeft, {120, 52});
-    ProgressBar(tile, 500, 10, earned ? Theme::kGood : Theme::kAccent)
+    ProgressBar(tile, 488, 10, earned ? Theme::kGood : Theme::kAccent)
         .At(Align::BottomLeft, {120, 18})
         ->SetFillAmount(state.percent / 100);
     Label(tile, fmt::format("{:.0f}%", std::floor(state.percent)))
@@ -118,9 +118,9 @@ public:
 void BuildAchievements(AchievementsView& view) {
     view.isInstantView = true;
     Backdrop(view);
-    auto card = Card(view, "ACHIEVEMENTS", 1440).At(Align::Centre, {0, -Theme::kTopBarHeight / 2});
+    auto card = Card(view, "ACHIEVEMENTS", 1456).At(Align::Centre, {0, -Theme::kTopBarHeight / 2});
     view.total = Heading(card.Owner(), "").Tint(Theme::kAccent).At(Align::TopLeft, {56, 46});
-    view.list = ScrollGrid(card, "Achievements", {644, 120}).Height(688).Inside();
+    view.list = ScrollGrid(card, "Achievements", {632, 120}).Height(688).Inside();
     WithKey(CloseButton(card), Key::Escape)->onClick.Wire(&view, [&view] {
         if (view.isInStack()) view.PopMe();
     });

@@ -87,10 +87,6 @@ void Kicker(Box parent) {
     Label(parent, "DRIVING TIP").FontSize(Theme::kCaptionSize).Tint(Theme::kAccent)->EditStyle().letterSpacing = 0.15f;
 }
 
-Widget<Text> Tip(Box parent, const HouseCard& card) {
-    return Body(parent, DrivingTip(static_cast<int>(card.format)));
-}
-
 void Cross(Box parent, HouseCard& card) {
     HudButton(parent, "CLOSE TIP", "close")->onClick.Wire(&card, &HouseCard::Close);
 }
@@ -100,7 +96,7 @@ void FillStrip(const Widget<UI::RectangleGraphic>& panel, HouseCard& card) {
     Emblem(row, card, 72);
     auto words = Column(row, 0).Width(0).Grow();
     Kicker(words);
-    Tip(words, card).FontSize(Theme::kCaptionSize);
+    Body(words, DrivingTip()).FontSize(Theme::kCaptionSize);
     Cross(row, card);
 }
 
@@ -111,13 +107,14 @@ void FillBox(const Widget<UI::RectangleGraphic>& panel, HouseCard& card) {
     Kicker(head);
     Spacer(head);
     Cross(head, card);
-    Tip(panel, card).FontSize(pays ? 32 : Theme::kBodySize);
+    Body(panel, DrivingTip()).FontSize(pays ? 32 : Theme::kBodySize);
     if (pays) Caption(panel, "The reward is yours when the ring closes.");
 }
 
 void DressHouseCard(HouseCard& card) {
     card.Owner().AddComponent<Canvas>().sortingOrder = SortingOrder::kHouseCards;
     auto panel = Panel(card, "Tip").At(AlignOf(card.position));
+    panel->graphicColor.a = panel->gradientColor.a = 1;
     const bool isBox = card.format == AdFormat::MediumRectangle || card.format == AdFormat::Rewarded;
     isBox ? FillBox(panel, card) : FillStrip(panel, card);
 

@@ -41,7 +41,8 @@ TEST_F(DailyRewardTest, AWeekOfClaimsPaysCashAndFillsTheGarage) {
         if (day < 7) player.Click("Yes");
         if (day % 2 == 0 || day == 7) player.Click("OK");
         RunFor(1.1f);
-        EXPECT_EQ(Saved().cash, cash) << "day " << day++;
+        EXPECT_EQ(Saved().cash, cash) << "day " << day;
+        ++day;
     }
     EXPECT_EQ(Logged("Notification permission requested"), 1);
     Pass(24h);
