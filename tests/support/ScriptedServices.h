@@ -87,7 +87,8 @@ private:
                 reply(script.latestAd[format] = script.failing ? nullptr : std::make_shared<Ad>(), Outcome());
             });
         }
-        std::unique_ptr<Engine::BannerAd> LoadBanner(Engine::AdFormat format, Engine::AdPosition, const std::string&) override {
+        std::unique_ptr<Engine::BannerAd> LoadBanner(Engine::AdFormat format, Engine::AdPosition,
+                                                     const std::string&) override {
             ++script.adRequests[format];
             return std::make_unique<Banner>();
         }

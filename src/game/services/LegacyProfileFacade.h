@@ -34,7 +34,9 @@ public:
 
     // Modes, and their own levels.
     static int getSelectedLevelOfMode(ModeType m) { return SaveManager::GetModeData(m).selectedLevel; }
-    static void setSelectedLevelOfMode(ModeType m, int level) { Store(SaveManager::GetModeData(m).selectedLevel, level); }
+    static void setSelectedLevelOfMode(ModeType m, int level) {
+        Store(SaveManager::GetModeData(m).selectedLevel, level);
+    }
     static bool GetModeUnlock(int modeNo) { return SaveManager::GetModeData(modeNo).isUnlocked; }
     static void SetModeUnlock(int modeNo) { Store(SaveManager::GetModeData(modeNo).isUnlocked, true); }
     static int GetSelectedLevel() { return getSelectedLevelOfMode(selectedMode()); }
@@ -86,7 +88,9 @@ public:
     static void SetInt(std::string_view key, int value) { SaveManager::SetInt(key, value); }
     static float GetFloat(std::string_view key, float fallback = 0) { return SaveManager::GetFloat(key, fallback); }
     static void SetFloat(std::string_view key, float value) { SaveManager::SetFloat(key, value); }
-    static std::string GetString(std::string_view key, const std::string& fallback = {}) { return SaveManager::GetString(key, fallback); }
+    static std::string GetString(std::string_view key, const std::string& fallback = {}) {
+        return SaveManager::GetString(key, fallback);
+    }
     static void SetString(std::string_view key, const std::string& value) { SaveManager::SetString(key, value); }
 
     // Ways to play that the game no longer has.

@@ -30,7 +30,8 @@ protected:
     }
     Failure Report(const std::string& id, double percent) {
         Failure outcome = "no answer";
-        Services().achievements->Report(id, percent, Reply<Failure>([&](const Failure& failure) { outcome = failure; }));
+        Services().achievements->Report(id, percent,
+                                        Reply<Failure>([&](const Failure& failure) { outcome = failure; }));
         Frames();
         return outcome;
     }

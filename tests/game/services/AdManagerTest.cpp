@@ -26,7 +26,8 @@ protected:
     void AskForReward() {
         ZoldAdCaller::ShowRewardedAd([this](const AdReward& reward) { events.push_back(reward.type); },
                                      [this](const std::string& why) { events.push_back(why); },
-                                     [this] { events.emplace_back("closed"); }, [this] { events.emplace_back("shown"); });
+                                     [this] { events.emplace_back("closed"); },
+                                     [this] { events.emplace_back("shown"); });
     }
     void ComeBackAfter(float seconds) {
         RunFor(seconds);

@@ -40,7 +40,7 @@ Box AddSlot(DailyRewardScreen& view, Box parent, const Vec2& size, std::string_v
     Label(tile, day).FontSize(Theme::kBodySize).At(Align::TopLeft, {20, 14});
     auto picture = Area(tile, "Picture").Fill({16, 16, 48, 60});
     Label(tile, reward).At(Align::Bottom, {0, 16});
-    slot.lockedIcon = Icon(tile, "lock_outline", 28, Theme::kQuiet).At(Align::TopRight, {16, 16});
+    slot.lockedIcon = Icon(tile, "@lock", 28, Theme::kQuiet).At(Align::TopRight, {16, 16});
 
     auto claimed = Plate(tile, Theme::kInk.WithAlpha(0.7f)).Named("Claimed").Fill();
     auto tick = Plate(claimed, Theme::kGood, Theme::kRound).Size(80, 80).At(Align::Centre);
@@ -57,8 +57,8 @@ void AddCashSlot(DailyRewardScreen& view, Box grid, int amount, int coins) {
     }
 }
 
-void AddItemSlot(DailyRewardScreen& view, Box grid, std::string_view reward, const Sprites::Shared& sprite,
-                 float size, const Color& tint = kWhite) {
+void AddItemSlot(DailyRewardScreen& view, Box grid, std::string_view reward, const Sprites::Shared& sprite, float size,
+                 const Color& tint = kWhite) {
     SpriteImage(AddSlot(view, grid, kSlotSize, reward), sprite, size).Tint(tint).At(Align::Centre);
 }
 
@@ -146,9 +146,8 @@ void BuildDailyRewards() {
     auto& flight = canvas.Owner().AddComponent<SpawnAnimateCoins>();
     flight.toSpawnLocation = Area(canvas, "Start").At(Align::Centre, {0, 240});
     flight.coinsCount = 5;
-    flight.coinsIngleTemplate = Template::Of<SceneObject>("Coin", [](SceneObject& coin) {
-        SpriteImage(coin, Sprites::Coin(), 64).At(Align::Centre);
-    });
+    flight.coinsIngleTemplate = Template::Of<SceneObject>(
+        "Coin", [](SceneObject& coin) { SpriteImage(coin, Sprites::Coin(), 64).At(Align::Centre); });
 }
 
 }  // namespace Vrell::Content

@@ -75,7 +75,8 @@ void AddTile(Box list, const Entry& entry, const Achievement& state) {
     const bool earned = state.IsCompleted();
     auto tile = Plate(list, Theme::kRaised).Named(entry.id);
     if (earned) Frame(tile, Theme::kAccent.WithAlpha(0.6f), 2).Fill(Padding::All(1));
-    auto medal = Plate(tile, earned ? Theme::kAccent : Theme::kInk, Theme::kRound).Size(80, 80).At(Align::Left, {20, 0});
+    auto medal =
+        Plate(tile, earned ? Theme::kAccent : Theme::kInk, Theme::kRound).Size(80, 80).At(Align::Left, {20, 0});
     Icon(medal, entry.icon, 46, earned ? Theme::kOnAccent : Theme::kQuiet).At(Align::Centre);
 
     Label(tile, entry.id).At(Align::TopLeft, {120, 14});

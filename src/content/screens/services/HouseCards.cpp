@@ -114,7 +114,8 @@ void FillBox(const Widget<UI::RectangleGraphic>& panel, HouseCard& card) {
 void DressHouseCard(HouseCard& card) {
     card.Owner().AddComponent<Canvas>().sortingOrder = SortingOrder::kHouseCards;
     auto panel = Panel(card, "Tip").At(AlignOf(card.position));
-    panel->graphicColor.a = panel->gradientColor.a = 1;
+    panel->graphicColor = Theme::kRaised;
+    panel->gradientColor = Theme::kPanel.WithAlpha(1);
     const bool isBox = card.format == AdFormat::MediumRectangle || card.format == AdFormat::Rewarded;
     isBox ? FillBox(panel, card) : FillStrip(panel, card);
 

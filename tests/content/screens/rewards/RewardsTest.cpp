@@ -50,7 +50,8 @@ TEST_F(DailyRewardTest, AWeekOfClaimsPaysCashAndFillsTheGarage) {
     EXPECT_EQ(Dialog(), "");
 
     const VehicleSaveData& last = SaveManager::GetVehicleData(19);
-    ASSERT_TRUE(last.unlockedBodyPaints.size() == 1 && last.unlockedRims.size() == 1 && last.unlockedSpoilers.size() == 1);
+    ASSERT_TRUE(last.unlockedBodyPaints.size() == 1 && last.unlockedRims.size() == 1 &&
+                last.unlockedSpoilers.size() == 1);
     for (const char* control : {"PLAY", "PREVIOUS", "PREVIOUS"}) player.Click(control);
     EXPECT_EQ(GarageVehicleManager::Instance()->counter, 18);
     player.Click("CUSTOMIZE");
