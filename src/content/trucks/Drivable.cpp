@@ -40,28 +40,6 @@ private:
     Quat rest;
 };
 
-/// The body, its colliders and its wheels, and what the camera needs to know of them.
-void AddChassis(SceneObject& root, const VehicleModel& model, float mass, const Vec3& centreOfMass) {
-    auto& body = root.AddComponent<RigidBody>();
-    body.mass = mass;
-    body.centerOfMass = centreOfMass;
-    for (const ModelBox& box : model.colliders) {
-        auto& collider = root.AddComponent<BoxCollider>();
-        collider.center = box.centre;
-        collider.size = box.size;
-        collider.friction = 0.3f;  // Slides along a wall instead of climbing it.
-    }
-    for (const WheelModel& visual : model.wheels) {
-        auto& wheel = visual.hub->Owner().AddComponent<WheelCollider>();
-        wheel.radius = visual.radius;
-        wheel.steered = visual.steered;
-        wheel.driven = visual.driven;
-        wheel.hub = visual.hub;
-        wheel.tyre = visual.wheel;
-    }
-    root.AddComponent<VehicleOutline>().tailLength = model.bounds.size.z / 2 - model.bounds.centre.z;
-}
-
 VehicleLamps& AddLamps(SceneObject& root, const LampModels& models) {
     auto& lamps = root.AddComponent<VehicleLamps>();
     lamps.marker = models.head;
@@ -159,6 +137,27 @@ void AddDamage(SceneObject& root, const TruckModel& model) {
 }
 
 }  // namespace
+
+void AddChassis(SceneObject& root, const VehicleModel& model, float mass, const Vec3& centreOfMass) {
+    auto& body = root.AddComponent<RigidBody>();
+    body.mass = mass;
+    body.centerOfMass = centreOfMass;
+    for (const ModelBox& box : model.colliders) {
+        auto& collider = root.AddComponent<BoxCollider>();
+        collider.center = box.centre;
+        collider.size = box.size;
+        collider.friction = 0.3f;  // Slides along a wall instead of climbing it.
+    }
+    for (const WheelModel& visual : model.wheels) {
+        auto& wheel = visual.hub->Owner().AddComponent<WheelCollider>();
+        wheel.radius = visual.radius;
+        wheel.steered = visual.steered;
+        wheel.driven = visual.driven;
+        wheel.hub = visual.hub;
+        wheel.tyre = visual.wheel;
+    }
+    root.AddComponent<VehicleOutline>().tailLength = model.bounds.size.z / 2 - model.bounds.centre.z;
+}
 
 CarController& MakeDrivable(SceneObject& root, const TruckModel& model) {
     root.tag = kPlayerTag;

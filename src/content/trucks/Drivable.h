@@ -8,6 +8,9 @@
 // Turns models into vehicles. Call these inside a template or a scene builder.
 namespace Vrell::Content {
 
+/// The body, its colliders and its wheels, and what the camera needs to know of them.
+void AddChassis(Engine::SceneObject& root, const VehicleModel& model, float mass, const Engine::Vec3& centreOfMass);
+
 /// Gives the truck model below `root` all that it needs to be the player's: physics, lamps, effects and sounds.
 Engine::CarController& MakeDrivable(Engine::SceneObject& root, const TruckModel& model);
 
