@@ -12,6 +12,8 @@
 
 namespace Vrell::Content {
 
+struct Goods;
+
 /// A level as it is read from its file. Reading checks everything and works out every way; what it adds to the plan
 /// only builds, each time that the level is played.
 struct LevelPlan {
@@ -37,6 +39,14 @@ struct LevelPlan {
     Rig rig;
     const Yard* yard = nullptr;     ///< Null out on the road,
     std::vector<std::string> trip;  ///< where these are the places passed since the last yard, from that yard on.
+    /// What machines have left on the trailer. It has no goods until one has worked on it.
+    struct Deck {
+        const Goods* goods = nullptr;
+        int count = 0;
+    } deck;
+
+    std::vector<Course::Solid> taken;  ///< By machines and parked trailers. The ways through a yard keep off it.
+    std::vector<Footprint> swept;      ///< By the rig so far.
 
     std::array<std::vector<Part>, static_cast<std::size_t>(Phase::Count)> parts;
 
@@ -46,6 +56,8 @@ struct LevelPlan {
 
     /// Moves the player on to the end of a course, puts up what its pieces set out, and answers its route.
     Route Drive(const Course& course);
+    /// Sets ground aside for something that is there from the start. Fails when a way so far leads over it.
+    void Take(const Course::Solid& solid);
     /// The whole way through the level.
     std::vector<Engine::Vec3> Line() const;
 };

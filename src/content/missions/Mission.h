@@ -21,6 +21,8 @@ public:
     Engine::SceneObject& scenery;  ///< At the world's origin, and there for the whole level.
     /// The one that the steps so far leave on the truck, if any.
     Engine::Ref<Engine::Trailer> trailer;
+    /// Set by a kind of step that adds several, when its "text" belongs to another than the last.
+    Engine::Ref<Step> titled;
 
     explicit Mission(Director& root) : director(root), scenery(root.Owner().AddChild("Scenery")) {}
 

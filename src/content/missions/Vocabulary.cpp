@@ -1,7 +1,11 @@
 #include "content/missions/Vocabulary.h"
 
 #include "content/missions/steps/DrivingSteps.h"
+#include "content/missions/steps/BulkSteps.h"
+#include "content/missions/steps/Cutscene.h"
+#include "content/missions/steps/LiftingSteps.h"
 #include "content/missions/steps/Rating.h"
+#include "content/missions/steps/TrailerSteps.h"
 
 using namespace Engine;
 
@@ -14,12 +18,20 @@ const std::vector<Kind<LevelPlan>>& StepKinds() {
         {"pullUp", ReadPullUp, {"pieces"}},
         {"deliver", ReadDeliver, {"pieces"}},
         {"wait", ReadWait, {}},
+        {"couple", ReadCouple, {"at"}},
+        {"uncouple", ReadUncouple, {"pieces"}},
+        {"forklift", ReadForklift, {"of", "unload", "at", "pieces", "tutorial"}},
+        {"towerCrane", ReadTowerCrane, {"of", "unload", "at", "pieces", "tutorial"}},
+        {"portCrane", ReadPortCrane, {"stacks", "at", "pieces", "tutorial"}},
+        {"fill", ReadFill, {"at", "pieces", "tutorial"}},
+        {"tip", ReadTip, {"at", "pieces", "tutorial"}},
+        {"cutscene", ReadCutscene, {}},
     };
     return kinds;
 }
 
 void ReadText(const Json& value, LevelPlan& plan) {
-    plan.Add([text = value.As<std::string>()](Mission& mission) { mission.LastStep().objectiveText = text; });
+    plan.Add([text = value.As<std::string>()](Mission& mission) { (mission.titled ? *mission.titled : mission.LastStep()).objectiveText = text; });
 }
 
 /// Keys that any step may have. They are read after it, and apply to the last mission step that it added.
@@ -46,6 +58,7 @@ void ReadSteps(const Json& steps, LevelPlan& plan) {
         for (const Extra& extra : StepExtras()) {
             if (const auto value = step.Find(extra.name)) extra.read(*value, plan);
         }
+        plan.Add([](Mission& mission) { mission.titled = nullptr; });
     }
 }
 

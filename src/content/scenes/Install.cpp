@@ -5,6 +5,7 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/ProvingGround.h"
+#include "content/scenes/TesterScene.h"
 #include "content/screens/Dialogs.h"
 #include "content/screens/Loading.h"
 #include "content/screens/Settings.h"
@@ -39,6 +40,7 @@ void Install() {
     MenuScenes::Register();
     GameScene::Register();
     ProvingGround::Register();
+    TesterScene::Register();
 }
 
 }  // namespace Vrell::Content

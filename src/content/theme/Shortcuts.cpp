@@ -39,7 +39,10 @@ protected:
 
 void AddShortcut(Box control, Key key, std::string_view cap) {
     control.Owner().AddComponent<Shortcut>().key = key;
-    if (cap.empty()) return;
+    if (!cap.empty()) AddKeyCap(control, cap);
+}
+
+void AddKeyCap(Box control, std::string_view cap) {
     auto keyCap = HudPanel(control.Owner(), "Key", 8).Pad(Padding::Sides(8, 0)).At(Align::Bottom, {0, -14}).Hidden();
     keyCap->graphicColor = Theme::kInk;
     keyCap.Wishes().minSize = {30, 28};

@@ -7,8 +7,10 @@
 
 namespace Vrell::Content {
 
-/// Lets a key click a button or a toggle, whenever a pointer could. A control may have several. With a `cap`, the key
-/// is named on the control's lower edge while the player drives by keyboard.
+/// Names a key on the control's lower edge while the player drives by keyboard.
+void AddKeyCap(Box control, std::string_view cap);
+
+/// Lets a key click a button or a toggle, whenever a pointer could. A control may have several. The `cap` is optional.
 void AddShortcut(Box control, Engine::Key key, std::string_view cap = {});
 
 /// The same, within an expression.

@@ -6,6 +6,9 @@
 
 namespace Vrell::Content {
 
+/// Of every trailer's floor.
+constexpr float kDeckHeight = 1.44f;
+
 struct TrailerDesign {
     enum class Kind { Box, Flatbed, Tanker, Container };
 

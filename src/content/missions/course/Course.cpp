@@ -83,6 +83,12 @@ float Footprint::Outside(const Vec3& point) const {
     return std::max(local.x - size.x / 2, local.z - size.y / 2);
 }
 
+float Footprint::Outside(const Footprint& other) const {
+    const Vec3 local = glm::abs(centre.ToLocal(other.centre.position));
+    return std::max(local.x + HalfExtent(other, centre.yaw + 90) - size.x / 2,
+                    local.z + HalfExtent(other, centre.yaw) - size.y / 2);
+}
+
 bool Footprint::Overlaps(const Footprint& other) const {
     const Vec3 apart = Flat(other.centre.position - centre.position);
     if (2 * glm::length(apart) > glm::length(size) + glm::length(other.size)) return false;

@@ -18,6 +18,8 @@ struct Footprint {
 
     /// How far the point lies beyond the nearest side; negative inside.
     float Outside(const Engine::Vec3& point) const;
+    /// The same for the corner of another that lies farthest out.
+    float Outside(const Footprint& other) const;
     bool Overlaps(const Footprint& other) const;
     Footprint Grown(float sideways, float lengthways) const {
         return {centre, size + 2.0f * Engine::Vec2(sideways, lengthways)};

@@ -35,8 +35,10 @@ std::vector<Footprint> FrontFences(const Yard& yard) {
 }
 
 /// Brings the rear axle to `goal`, the last `straight` metres in line with it.
-void Approach(Course& course, const Spot& goal, float straight, const Json& entry, const Yard& yard) {
+void Approach(Course& course, const Spot& goal, float straight, const Json& entry, const LevelPlan& plan) {
+    const Yard& yard = YardAt(entry, plan);
     std::ranges::copy(FrontFences(yard), std::back_inserter(course.avoided));
+    for (const Course::Solid& solid : plan.taken) course.avoided.push_back(solid.ground);
     const Vec3 offset = course.Here().ToLocal(goal.position);
     const bool isAhead =
         offset.z >= 0 && std::abs(offset.x) < 0.2f && std::abs(DeltaAngle(course.Here().yaw, goal.yaw)) < 1;
@@ -51,10 +53,10 @@ float LiningUp(const Rig& rig) {
     return rig.trailer ? 14 : 6;
 }
 
-/// To the step's spot in the yard, and from there along its "pieces" if it has any.
-Course Manoeuvre(const Json& step, std::string_view key, const LevelPlan& plan) {
+/// To a spot in the yard, and from there along the step's "pieces" if it has any.
+Course Manoeuvre(const Spot& goal, const Json& place, const Json& step, const LevelPlan& plan) {
     const Yard& yard = YardAt(step, plan);
-    Course course = CourseTo(ReadSpot(step[key], yard.centre), step[key], plan);
+    Course course = CourseTo(goal, place, plan);
     if (const auto pieces = step.Find("pieces")) ReadPieces(*pieces, GroundPieces(), course, DrivableGround(yard));
     course.finish = {.rig = course.GetRig(), .reverse = course.IsReversing()};
     return course;
@@ -96,7 +98,7 @@ const Yard& YardAt(const Json& entry, const LevelPlan& plan) {
 
 Course CourseTo(const Spot& goal, const Json& entry, const LevelPlan& plan) {
     Course course(plan.rig, kYardStyle);
-    Approach(course, Rig::At(goal).axle, LiningUp(plan.rig), entry, YardAt(entry, plan));
+    Approach(course, Rig::At(goal).axle, LiningUp(plan.rig), entry, plan);
     return course;
 }
 
@@ -120,7 +122,7 @@ Route TripThrough(const Json& places, float speed, LevelPlan& plan) {
     if (road.size() < 2) places.Fail("leads nowhere");
 
     Course course(plan.rig, kYardStyle);
-    if (plan.yard) Approach(course, SpotAlong(road, 0), LiningUp(plan.rig), places, *plan.yard);
+    if (plan.yard) Approach(course, SpotAlong(road, 0), LiningUp(plan.rig), places, plan);
     course.style.speed = speed;
     course.Follow(road);
     plan.yard = plan.map->FindYard(names.back());
@@ -157,8 +159,12 @@ void ReadDrive(const Json& step, LevelPlan& plan) {
     plan.Add([route, from](Mission& mission) { AddCheckpoints(mission, route, RoadGates(route.Line(), from)); });
 }
 
-void ReadPullUp(const Json& entry, LevelPlan& plan) {
-    const Course course = Manoeuvre(entry, "pullUp", plan);
+void ReadPullUp(const Json& step, LevelPlan& plan) {
+    PullUpAt(ReadSpot(step["pullUp"], YardAt(step, plan).centre), step, plan);
+}
+
+void PullUpAt(const Spot& goal, const Json& entry, LevelPlan& plan) {
+    const Course course = Manoeuvre(goal, entry, entry, plan);
     plan.Add([route = plan.Drive(course), finish = *course.finish](Mission& mission) {
         auto& step = mission.AddStep<TriggerObjectiveStep>("Pull up", route);
         const Spot stand = finish.rig.Origin();
@@ -179,7 +185,7 @@ void ReadPullUp(const Json& entry, LevelPlan& plan) {
 }
 
 void ReadDeliver(const Json& step, LevelPlan& plan) {
-    const Course course = Manoeuvre(step, "deliver", plan);
+    const Course course = Manoeuvre(ReadSpot(step["deliver"], YardAt(step, plan).centre), step["deliver"], step, plan);
     plan.Add([route = plan.Drive(course), finish = *course.finish](Mission& mission) {
         AddDelivery(mission, route, finish);
     });

@@ -17,6 +17,8 @@ const Yard& YardAt(const Engine::Json& entry, const LevelPlan& plan);
 /// A course from where the player stands in a yard to where the truck's origin is on `goal`, the last stretch of it
 /// straight. Fails at `entry` when the yard has no room for it.
 Course CourseTo(const Spot& goal, const Engine::Json& entry, const LevelPlan& plan);
+/// The step that stops the truck on `goal`, or at the end of the "pieces" of `entry` that go on from there.
+void PullUpAt(const Spot& goal, const Engine::Json& entry, LevelPlan& plan);
 /// The way out of the yard, if the player is in one, and along the roads through a list of places. It moves the
 /// plan's player on.
 Route TripThrough(const Engine::Json& places, float speed, LevelPlan& plan);

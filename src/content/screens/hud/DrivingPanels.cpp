@@ -47,16 +47,20 @@ void CabSwitches(HUDPanelControls& layout) {
 HUDPanelControls& ControlLayout(Box parent, std::string name, MobileLayout kind) {
     auto layout = Child<HUDPanelControls>(parent, std::move(name)).Fill().Hidden();
     DrivingLayout(layout, kind);
-    CabSwitches(*layout);
     return *layout;
 }
 
-void AddControls(StandardVehicleHUDView& view) {
+void AddBareControls(StandardVehicleHUDView& view) {
     view.touchScreenHUDLayout = ControlLayout(view, "Arrows layout", MobileLayout::TouchButtons);
     view.gyroHUDLayout = ControlLayout(view, "Tilt layout", MobileLayout::Tilt);
     view.steeringWheelHUDLayout = ControlLayout(view, "Wheel layout", MobileLayout::SteeringWheel);
     view.joystickHUDLayout = ControlLayout(view, "Joystick layout", MobileLayout::Joystick);
     DrivingDashboard(view);
+}
+
+void AddControls(StandardVehicleHUDView& view) {
+    AddBareControls(view);
+    for (auto* layout : view.Owner().GetComponentsInChildren<HUDPanelControls>(Inactive::Include)) CabSwitches(*layout);
 }
 
 /// For the panels that are no driving view themselves: one inside them, on no stack, works the layouts and switches.
@@ -125,6 +129,12 @@ void BuildDrivingPanel(StandardVehicleHUDView& view) {
     auto status = StatusPanel(view);
     view.healthFillImage = Meter(status, "wrench", Theme::kGood);
     status.Owner().AddComponent<FuelGauge>().fillImage = Meter(status, "gas_station", Theme::kAccent);
+}
+
+Widget<StandardVehicleHUDView> BareCab(Box panel) {
+    auto cab = Child<StandardVehicleHUDView>(panel, "Cab").Fill();
+    AddBareControls(*cab);
+    return cab;
 }
 
 void RegisterDrivingPanels() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/theme/Theme.h"
+#include "content/theme/Widget.h"
 #include "game/hud/driving/StandardVehicleHUDView.h"
 
 namespace Vrell::Content {
@@ -11,6 +11,9 @@ constexpr float kMinimapSize = 256;
 
 /// The whole driving panel: controls in all four layouts, the cab's switches, the dashboard, health and fuel.
 void BuildDrivingPanel(UI::GamePlay::HUD::StandardVehicleHUDView& view);
+
+/// Steering, pedals and dashboard alone, for a machine that has none of a truck's switches.
+Widget<UI::GamePlay::HUD::StandardVehicleHUDView> BareCab(Box panel);
 
 /// The driving, parking, stunts and minimal panels.
 void RegisterDrivingPanels();

@@ -3,6 +3,7 @@
 #include "content/screens/Interface.h"
 #include "content/screens/hud/DrivingPanels.h"
 #include "content/screens/hud/LevelScreens.h"
+#include "content/screens/hud/MachinePanels.h"
 #include "content/screens/hud/Objectives.h"
 #include "content/theme/Kit.h"
 #include "content/theme/Shortcuts.h"
@@ -55,6 +56,7 @@ void BuildRoot(CoreGameplayHUDView& view) {
 void RegisterHud() {
     RegisterView(BuildRoot);
     RegisterDrivingPanels();
+    RegisterMachinePanels();
     RegisterObjectiveLists();
     RegisterLevelScreens();
 }

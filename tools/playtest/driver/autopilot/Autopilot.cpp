@@ -88,6 +88,7 @@ float Autopilot::Seconds() const {
 }
 
 void Autopilot::Frame() {
+    if (onFrame) onFrame();
     if (Time::Scale() == 0) AnswerQuestion(player);
     if (CarController* car = PlayerVehicles::Active()) driver.Work(*car);
     if (const Selectable* boost = driver.CanBoost() ? ReadyBoostButton() : nullptr) return player.Click(*boost);

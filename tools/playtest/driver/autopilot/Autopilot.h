@@ -22,6 +22,8 @@ public:
 
     Player& player;
     Driver driver;
+    bool watchesCutscenes = false;  ///< Otherwise it skips them.
+    std::function<void()> onFrame;  ///< Optional, for an onlooker. Unlike a condition it also runs within a script.
 
     explicit Autopilot(Player& hands);
 
