@@ -168,7 +168,7 @@ LoadingSilo LoadingSilo::Build(SceneObject& root, const Color& goods) {
     turn(flap, {2.8f, 4.4f}, {-110, 0, 0}, 0.15f);
     player.SetBinding(timeline->AddTrack<ActivationTrack>("Stream").AddClip({3.2f, 3.5f}), &stream);
     player.SetTimeline(timeline);
-    return {player, AddCamera(root, {-13, 9, 15}, {1.5f, 5.2f, 1})};
+    return {player, AddCamera(root, {-18, 8, 13}, {1, 4.6f, 2})};
 }
 
 }  // namespace Vrell::Content

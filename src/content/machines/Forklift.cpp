@@ -147,10 +147,10 @@ Forklift& Forklift::Build(SceneObject& root) {
 
     // From above and a little to one side, or the mast would hide the forks.
     auto& view = root.AddComponent<VehicleCameraConfig>();
-    view.tpsDistance = 5.5f;
-    view.tpsHeight = 4.6f;
-    view.tpsPitchAngle = 9;
-    view.tpsYawAngle = -20;
+    view.tpsDistance = 6.5f;
+    view.tpsHeight = 6.5f;
+    view.tpsPitchAngle = 8;
+    view.tpsYawAngle = 22;
 
     auto& controller = root.AddComponent<ForkliftController>();
     controller.forks = carriage.GetTransform();

@@ -143,7 +143,7 @@ PortCrane& PortCrane::Build(SceneObject& root) {
     controller.ropeMovementSpeed = 3.2f;
     controller.craneLeftMoveLimit = -kTravel;
     controller.craneRightMoveLimit = kTravel;
-    controller.slidingBodyNearLimit = -1.2f;
+    controller.slidingBodyNearLimit = -1.8f;
     controller.slidingBodyFarLimit = Slot(kRows - 1, 0, 0).x + 0.6f;
     controller.ropeUpLimit = kShortestRope + 0.8f;
     controller.ropeDownLimit = kDeck - 1.6f;

@@ -114,10 +114,10 @@ TowerCrane& TowerCrane::Build(SceneObject& root) {
 
     auto& camera = root.AddChild("Camera").AddComponent<VirtualCamera>();
     camera.follow = camera.lookAt = trolley.GetTransform();
-    camera.followOffset = {6.5f, 4, -19};
-    camera.lookAtOffset = -kUp * 8.5f;
+    camera.followOffset = {8.5f, 2.5f, -15};
+    camera.lookAtOffset = -kUp * 8.0f;
     camera.followRate = 6;
-    camera.fieldOfView = 52;
+    camera.fieldOfView = 58;
     camera.blendSeconds = 1.2f;
 
     auto& controller = root.AddComponent<staticCraneController>();

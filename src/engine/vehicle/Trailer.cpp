@@ -149,7 +149,7 @@ void Trailer::OnLateFrame() {
 
 void Trailer::RideAlong() {
     const float moved = glm::distance(HitchOf(*tractor), lastHitch);
-    carriedTurn = Slerp(carriedTurn, Quat{}, Damping(1 / kStraighteningDistance, moved));
+    Straighten(Damping(1 / kStraighteningDistance, moved));
     GetTransform().SetRotation(tractor->Body().Rotation() * carriedTurn);
     SeatOnHitch();
 }

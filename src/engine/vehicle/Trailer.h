@@ -32,6 +32,8 @@ public:
 
     /// Shifts the trailer, without turning it, so that its kingpin is on the tractor's hitch.
     void SeatOnHitch();
+    /// While it is carried, takes that share out of the bend at the hitch.
+    void Straighten(float share) { carriedTurn = Slerp(carriedTurn, Quat{}, share); }
     /// Degrees that the tractor is turned to the right of the trailer; 0 while uncoupled.
     float HitchAngle() const;
 

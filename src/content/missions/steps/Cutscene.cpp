@@ -1,6 +1,7 @@
 #include "content/missions/steps/Cutscene.h"
 
 #include "content/missions/Guidance.h"
+#include "content/missions/steps/DrivingSteps.h"
 #include "content/screens/Interface.h"
 #include "content/theme/Kit.h"
 #include "engine/cameras/CameraTrack.h"
@@ -66,9 +67,9 @@ void AddShots(const Tracks& tracks, SceneObject& set, const Spot& truck, float r
     });
     const ClipTiming second{kTurn - 0.5f, kEnd - kTurn + 0.5f, 0, 1};
     VirtualCamera& high = shot(second, [truck, way](Transform& camera, float t) {
-        const float eased = glm::smoothstep(0.0f, 0.85f, t);
-        camera.SetPosition(truck.ToWorld({-14, 22 + 85 * eased, -14}));
-        camera.LookAt(Lerp(truck.position, SpotAlong(way, LengthOf(way) * 0.55f).position, eased));
+        const float eased = glm::smoothstep(0.0f, 0.9f, t);
+        camera.SetPosition(truck.ToWorld({-14, 18 + 62 * eased, -14}));
+        camera.LookAt(Lerp(truck.position, SpotAlong(way, LengthOf(way) * 0.7f).position, eased * eased * eased));
     });
     // The step binds this one.
     tracks.Bound<CameraTrack>("Shots", nullptr).AddClip(first, {close}).AddClip(second, {high});

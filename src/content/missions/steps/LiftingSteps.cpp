@@ -138,6 +138,7 @@ Mission::Step& AddWork(Mission& mission, const Job& job, SceneObject& site, Lift
         step.cargo = cargo;
         step.berth = AddBerth(move.to, site, mission).GetTransform();
         step.objectiveText = fmt::format("Pick up {} {} of {}", job.goods->unit, ++number, job.moves.size());
+        if (job.moves.size() == 1) step.objectiveText = fmt::format("Pick up the {}", job.goods->unit);
         if (number == 1) step.objectiveText += fmt::format(": {}", job.advice);
         step.carryingText = move.to.onDeck ? "Lift it over the trailer and lower it" : "Lower it onto the green mark";
     }

@@ -20,7 +20,7 @@ using Vrell::UI::GameEventSystem;
 namespace Vrell::Content {
 namespace {
 
-constexpr float kRunBack = 13;
+constexpr float kRunBack = 18;
 constexpr float kPullClear = 9;
 /// The coupling catches this far before the fifth wheel reaches the kingpin.
 constexpr float kCatch = 0.4f;
@@ -42,15 +42,16 @@ void FitToTruck(AttachTrailerStep& step) {
 void AddCoupling(Mission& mission, const Route& route, const Rig& rig) {
     mission.trailer = AddTrailer(mission, rig);
     const Spot stand = rig.Origin();
-    PaintBay(mission.scenery, {.rig = rig, .reverse = true});
-    for (const float ahead : {7.0f, 12.0f}) Props::Arrow(mission.scenery, stand.Moved(0, ahead, 180), kGoalColor);
+    // A lane to steer by, since the chase camera shows the trailer only at the last moment.
+    const float length = kRunBack + rig.trailer->length + 4;
+    Props::BayMarking(mission.scenery, stand.Moved(0, kRunBack + 2 - length / 2, 180), {4, length}, kGoalColor);
+    for (const float ahead : {4.0f, 10.0f, 16.0f}) Props::Arrow(mission.scenery, stand.Moved(0, ahead, 180), kGoalColor);
 
     auto& step = mission.AddStep<AttachTrailerStep>("Couple", route);
     step.truckTrailer = mission.trailer;
     step.autoAttach = false;
     step.targetTrigger = AddZone(step.Owner(), stand, {0.8f, 1.2f, 0.2f});
     step.onStepStart.Wire(&step, [&step] { FitToTruck(step); });
-    AddBeacon(step.Owner(), {stand.Moved(0, 1.5f), {3.6f, 5}});
 
     // Later steps were laid out from this very pose.
     Transform& pose = AddSite(mission, "Stand", stand).GetTransform();
@@ -67,15 +68,14 @@ void AddUncoupling(Mission& mission) {
     SceneObject& fitter = mission.scenery.AddChild("Uncoupling");
     auto& detach = fitter.AddComponent<DetachTrailer>();
     detach.listener.Event = std::make_shared<GameEvent>();
-    detach.truckTrailer = std::exchange(mission.trailer, nullptr);
+    detach.truckTrailer = mission.trailer;
     detach.attachTrailer = fitter.AddComponent<AttachTrailer>();
     detach.attachTrailer->listener.Event = std::make_shared<GameEvent>();
 
     // The legs take the weight while the truck is still held on its marks.
-    auto& settle = mission.AddStep<DelayStep>("Settle");
-    settle.delayInSeconds = 1.2f;
-    settle.onStepComplete.Wire([event = detach.listener.Event] { event->Raise(); });
+    AddSettling(mission).onStepComplete.Wire([event = detach.listener.Event] { event->Raise(); });
     mission.AddStep<DelayStep>("Lower the legs").delayInSeconds = 0.8f;
+    mission.trailer = nullptr;
 }
 
 void AddPullClear(Mission& mission, const Route& route, const Spot& clear) {
@@ -98,7 +98,7 @@ void ReadCouple(const Json& step, LevelPlan& plan) {
     if (plan.rig.trailer) step.Fail("the truck has a trailer already");
     const Spot& middle = YardAt(step, plan).centre;
     const auto at = step.Find("at");
-    const Spot stand = at ? ReadSpot(*at, middle) : middle.Moved(-Road::kLaneOffset, 20, 180);
+    const Spot stand = at ? ReadSpot(*at, middle) : middle.Moved(-Road::kLaneOffset, 22, 180);
     const Rig coupled = Rig::At(stand, ReadTrailer(step["couple"]));
 
     plan.Take({GroundUnderTrailer(coupled), step});
@@ -116,7 +116,7 @@ void ReadUncouple(const Json& step, LevelPlan& plan) {
     PullUpAt(ReadSpot(step["uncouple"], YardAt(step, plan).centre), step, plan);
     plan.Add(AddUncoupling);
 
-    const Footprint left = GroundUnderTrailer(plan.rig);
+    const Footprint left = GroundUnderTrailer(Rig::At(plan.rig.Origin(), plan.rig.trailer));
     Course course(Rig::At(plan.rig.Origin()), {});
     course.Advance(kPullClear);
     plan.Add([route = plan.Drive(course), clear = course.GetRig().Origin()](Mission& mission) {

@@ -3,6 +3,7 @@
 #include "content/missions/course/Pieces.h"
 #include "content/missions/steps/DrivingSteps.h"
 #include "content/missions/steps/PlayerRig.h"
+#include "engine/motion/Tween.h"
 #include "engine/vehicle/PlayerVehicles.h"
 #include "engine/vehicle/Trailer.h"
 #include "game/rules/ParkingHitDetector.h"
@@ -36,12 +37,22 @@ Spot ArriveAtWork(const Json& entry, LevelPlan& plan) {
         plan.Add([](Mission& mission) { mission.titled = mission.LastStep(); });
     }
     plan.Add([](Mission& mission) {
-        auto& pause = mission.AddStep<DelayStep>("Settle");
-        pause.delayInSeconds = kSettlingSeconds;
+        Mission::Step& pause = AddSettling(mission);
         if (!mission.titled) mission.titled = pause;
     });
     const Spot origin = plan.rig.Origin();
     return plan.rig.trailer ? Rig::At(origin, plan.rig.trailer).TrailerOrigin() : origin;
+}
+
+Mission::Step& AddSettling(Mission& mission) {
+    auto& step = mission.AddStep<DelayStep>("Settle");
+    step.delayInSeconds = kSettlingSeconds;
+    if (!mission.trailer) return step;
+    step.onStepStart.Wire(mission.trailer.Get(), [&trailer = *mission.trailer] {
+        const auto straighten = [&trailer](float share) { trailer.Straighten(share); };
+        Tween::Between(trailer, 0.0f, 1.0f, kSettlingSeconds, straighten).SetEase(Ease::InCubic);
+    });
+    return step;
 }
 
 SceneObject& AddSite(Mission& mission, const char* name, const Spot& spot) {

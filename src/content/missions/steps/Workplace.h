@@ -8,6 +8,8 @@ namespace Vrell::Content {
 /// Pulls up at the step's "at", or in the middle of the yard, unless the truck stands there already. Answers the
 /// place to build around: the middle of the trailer, or of the truck without one.
 Spot ArriveAtWork(const Engine::Json& entry, LevelPlan& plan);
+/// After a stop: waits for the truck to be on its marks, and brings the trailer into line however it came in.
+Mission::Step& AddSettling(Mission& mission);
 /// A new child of the scenery there.
 Engine::SceneObject& AddSite(Mission& mission, const char* name, const Spot& spot);
 /// Keeps all ways off the ground between two corners, which count from that place.

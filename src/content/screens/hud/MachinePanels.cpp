@@ -138,7 +138,10 @@ Widget<BidirectionalJoystickSlider> AxisLever(Box panel, int slot, SlideDirectio
     lever->tutorialMax = TrackPoint(lever, upright ? Vec2(0.5f, 1) : Vec2(1, 0.5f));
     lever->tutorialMin = TrackPoint(lever, upright ? Vec2(0.5f, 0) : Vec2(0, 0.5f));
     lever->tutorialMaxID = lever->tutorialMinID = HintTarget(MachineHints::Slot(slot));
-    OfferDragHint(panel, MachineHints::Slot(slot), lever, *lever->tutorialBase, *lever->tutorialMax);
+    const float wider = upright ? -32 : 0;
+    auto withLabel = Area(lever.Owner(), "Spotlit").Fill(Padding::Sides(wider, -20));
+    withLabel->SetAnchoredPosition({0, 24});
+    OfferDragHint(panel, MachineHints::Slot(slot), withLabel, *lever->tutorialBase, *lever->tutorialMax);
     if (slider.IsReversed()) {
         std::swap(lever->positiveFillImage, lever->negativeFillImage);
         std::swap(lever->tutorialMax, lever->tutorialMin);

@@ -17,7 +17,7 @@ using namespace Vrell::UI::GamePlay::HUD;
 namespace Playtest {
 namespace {
 
-/// A picture for that many seconds into the first step whose name begins so.
+/// Pictures that many seconds after the next step whose name begins so has started.
 struct Moment {
     std::string step;
     std::vector<float> seconds;
@@ -32,17 +32,19 @@ void Watch(Tour& tour, ModeType mode, std::string_view level, const std::string&
 
     Autopilot pilot(tour.GetPlayer());
     pilot.watchesCutscenes = true;
-    Ref<Autopilot::Step> current;
-    float began = 0;
+    std::optional<float> began;
     int pictures = 0;
     pilot.onFrame = [&] {
-        if (std::exchange(current, Autopilot::CurrentStep()) != Autopilot::CurrentStep()) began = Time::Now();
-        if (moments.empty() || !current || !current->Name().starts_with(moments.front().step)) return;
+        const Autopilot::Step* current = Autopilot::CurrentStep();
+        if (moments.empty() || !current) return;
+        if (!began && current->Name().starts_with(moments.front().step)) began = Time::Now();
         std::vector<float>& seconds = moments.front().seconds;
-        if (Time::Now() - began < seconds.front()) return;
+        if (!began || Time::Now() - *began < seconds.front()) return;
         tour.Shoot(fmt::format("machines-{}-{:02}", prefix, ++pictures));
         seconds.erase(seconds.begin());
-        if (seconds.empty()) moments.erase(moments.begin());
+        if (!seconds.empty()) return;
+        moments.erase(moments.begin());
+        began.reset();
     };
     pilot.PlayUntil([&] { return moments.empty(); });
     if (!moments.empty()) throw Blocked("the level ended too soon: " + pilot.Trouble());
@@ -56,10 +58,10 @@ void Forklift(Tour& tour) {
 void TowerCrane(Tour& tour) {
     Watch(tour, ModeType::Career, "Raising the Roof", "tower",
           {{"Cutscene", {1, 3.5f, 7, 9.5f}},
-           {"Couple", {1, 22}},
+           {"Couple", {9, 21, 27}},
            {"Pull up", {5}},
            {"Lesson", {1.4f}},
-           {"Carry", {4, 7, 11, 15}}});
+           {"Carry", {4, 9, 13, 18}}});
 }
 
 void PortCrane(Tour& tour) {
@@ -69,7 +71,7 @@ void PortCrane(Tour& tour) {
 }
 
 void LooseGoods(Tour& tour) {
-    Watch(tour, ModeType::Career, "Sand for the Bazaar", "bulk", {{"Fill", {1.4f, 6}}, {"Tip", {1.4f, 4, 6.5f, 10}}});
+    Watch(tour, ModeType::Career, "Sand for the Bazaar", "bulk", {{"Fill", {1.4f, 6}}, {"Tip", {1,  4, 6.5f, 10}}});
 }
 
 void Tester(Tour& tour) {

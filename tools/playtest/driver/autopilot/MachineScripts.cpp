@@ -139,6 +139,7 @@ void WaitOut(Autopilot& pilot, std::string_view what) {
 
 void CarryLoad(Autopilot& pilot, Autopilot::Step& step) {
     pilot.driver.Clear();
+    pilot.player.WaitFor("AXIS 0");
     const Lifter& lifter = *dynamic_cast<CarryStep&>(step).lifter;
     if (const auto* crane = dynamic_cast<const Hoist*>(&lifter)) return WorkCrane(pilot, *crane);
     WorkForklift(pilot, dynamic_cast<const Forklift&>(lifter));
@@ -146,6 +147,7 @@ void CarryLoad(Autopilot& pilot, Autopilot::Step& step) {
 
 void FollowLesson(Autopilot& pilot, Autopilot::Step& step) {
     const int slot = dynamic_cast<LessonStep&>(step).slot;
+    pilot.driver.Clear();
     TakeItIn(pilot);
     Fingers fingers(pilot.player);
     fingers.Push(slot, slot == kLift ? -1 : 1);
