@@ -86,9 +86,8 @@ void Pipes(MeshBuilder& mesh, const Vec3& size, int variant) {
 }
 
 void Container(MeshBuilder& mesh, const Vec3& size, int variant) {
-    constexpr std::array kColors{Color::Hex(0xC8432F), Color::Hex(0x2467B0), Color::Hex(0x2E9468),
-                                 Color::Hex(0xE58A1F), Color::Hex(0xD9DCDD), Color::Hex(0x7A3E8E),
-                                 Color::Hex(0x1E9BB0)};
+    constexpr std::array kColors{Color::Hex(0xC8432F), Color::Hex(0x2467B0), Color::Hex(0x2E9468), Color::Hex(0xE58A1F),
+                                 Color::Hex(0xD9DCDD), Color::Hex(0x7A3E8E), Color::Hex(0x1E9BB0)};
     AddContainer(mesh, size, Variant(kColors, variant));
 }
 

@@ -34,15 +34,19 @@ void Driver(MeshBuilder& mesh) {
 
 void OverheadGuard(MeshBuilder& mesh) {
     mesh.Paint(kDark).Mirrored([&] {
-        mesh.Tube({{0.6f, 0.9f, 0.85f}, {0.6f, kRoof - 0.2f, 0.6f}, {0.6f, kRoof, 0.4f}, {0.6f, kRoof, -0.7f},
-                   {0.6f, kRoof - 0.15f, -0.85f}, {0.6f, 1.2f, -0.9f}},
+        mesh.Tube({{0.6f, 0.9f, 0.85f},
+                   {0.6f, kRoof - 0.2f, 0.6f},
+                   {0.6f, kRoof, 0.4f},
+                   {0.6f, kRoof, -0.7f},
+                   {0.6f, kRoof - 0.15f, -0.85f},
+                   {0.6f, 1.2f, -0.9f}},
                   0.05f);
     });
     mesh.Row({0, kRoof, -0.7f}, {0, kRoof, 0.4f}, 5, [&] { mesh.Box({}, {1.2f, 0.05f, 0.07f}); });
 }
 
 void Body(MeshBuilder& mesh) {
-    const Outline side{{1.15f, 0.3f},  {1.15f, 0.95f}, {0.8f, 1.2f},   {0.6f, 1.2f},  {0.5f, 0.72f},
+    const Outline side{{1.15f, 0.3f},  {1.15f, 0.95f},  {0.8f, 1.2f},   {0.6f, 1.2f}, {0.5f, 0.72f},
                        {0.05f, 0.72f}, {-0.05f, 1.12f}, {-1.1f, 1.12f}, {-1.1f, 0.3f}};
     mesh.Use(Materials::Gloss(), kPaint).Extrude(side, Axis::X, -0.52f, 0.52f, 0.04f);
     mesh.Block({-0.76f, 0.78f, -1.15f}, {0.76f, 1.12f, -0.05f}, 0.06f);
@@ -58,7 +62,9 @@ void Body(MeshBuilder& mesh) {
     OverheadGuard(mesh);
     Driver(mesh);
 
-    mesh.Paint(kDark).Mirrored([&] { mesh.Block({0.42f, 0.15f, kMastZ - 0.1f}, {0.54f, kMastHeight, kMastZ + 0.08f}); });
+    mesh.Paint(kDark).Mirrored([&] {
+        mesh.Block({0.42f, 0.15f, kMastZ - 0.1f}, {0.54f, kMastHeight, kMastZ + 0.08f});
+    });
     mesh.Box({0, kMastHeight - 0.05f, kMastZ - 0.1f}, {1.08f, 0.12f, 0.08f});
     mesh.Paint(kGrey).Mirrored([&] { mesh.Cylinder({0.48f, 1, 0.95f}, {0.48f, 1.25f, kMastZ}, 0.045f, 6); });
 

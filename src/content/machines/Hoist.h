@@ -20,6 +20,7 @@ public:
     Engine::Ref<Engine::Transform> rope;
 
     bool IsLinedUp() const;
+    Engine::Transform& Pointer() const override { return *marker; }
 
 protected:
     struct Tackle {

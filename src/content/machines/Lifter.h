@@ -27,6 +27,8 @@ public:
     Engine::Transform* Goal() const;
     /// Where the claw must get to, while there is a goal.
     Engine::Vec3 GoalPoint() const;
+    /// Where a line that leads to the goal should begin.
+    virtual Engine::Transform& Pointer() const { return claw->GetTransform(); }
 
 protected:
     /// For the builder: a claw at that place, and the sound of it.

@@ -13,8 +13,8 @@ namespace {
 
 constexpr Color kBlue = Color::Hex(0x1F6FC4);
 constexpr Color kOrange = Color::Hex(0xF0701E);
-constexpr float kDeck = 15;     // The top of the girders.
-constexpr float kLegZ = 4.7f;   // A container passes between two legs.
+constexpr float kDeck = 15;    // The top of the girders.
+constexpr float kLegZ = 4.7f;  // A container passes between two legs.
 constexpr float kGirderZ = 2.3f;
 constexpr float kOverhang = 4;  // Beyond the lane.
 constexpr float kTravel = 16.5f;
@@ -49,9 +49,8 @@ void Trestle(MeshBuilder& mesh) {
     ForeAndAft(mesh, [&] {
         mesh.Paint(kBlue).TaperedBox({0, kDeck / 2 - 0.2f, kLegZ}, {0.7f, kDeck - 4, 0.7f}, {1.1f, 0.85f}, {}, 0.06f);
         WarningBeam(mesh, {0, 0.85f, kLegZ - 1.3f}, {0, 0.85f, kLegZ + 1.3f}, {1, 0.55f});
-        mesh.Paint(kDark).Row({0, 0.5f, kLegZ - 0.85f}, {0, 0.5f, kLegZ + 0.85f}, 3, [&] {
-            mesh.Cylinder(-kRight * 0.25f, kRight * 0.25f, 0.38f, 12);
-        });
+        mesh.Paint(kDark).Row({0, 0.5f, kLegZ - 0.85f}, {0, 0.5f, kLegZ + 0.85f}, 3,
+                              [&] { mesh.Cylinder(-kRight * 0.25f, kRight * 0.25f, 0.38f, 12); });
     });
 }
 

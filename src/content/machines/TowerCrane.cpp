@@ -114,10 +114,11 @@ TowerCrane& TowerCrane::Build(SceneObject& root) {
 
     auto& camera = root.AddChild("Camera").AddComponent<VirtualCamera>();
     camera.follow = camera.lookAt = trolley.GetTransform();
-    camera.followOffset = {8.5f, 2.5f, -15};
-    camera.lookAtOffset = -kUp * 8.0f;
+    // Ahead of the mast for most of the trolley's run, or that would hide the loads.
+    camera.followOffset = {3.5f, 0.5f, -10.5f};
+    camera.lookAtOffset = -kUp * 7.5f;
     camera.followRate = 6;
-    camera.fieldOfView = 58;
+    camera.fieldOfView = 68;
     camera.blendSeconds = 1.2f;
 
     auto& controller = root.AddComponent<staticCraneController>();

@@ -1,8 +1,8 @@
 #include "content/missions/Vocabulary.h"
 
-#include "content/missions/steps/DrivingSteps.h"
 #include "content/missions/steps/BulkSteps.h"
 #include "content/missions/steps/Cutscene.h"
+#include "content/missions/steps/DrivingSteps.h"
 #include "content/missions/steps/LiftingSteps.h"
 #include "content/missions/steps/Rating.h"
 #include "content/missions/steps/TrailerSteps.h"
@@ -31,7 +31,9 @@ const std::vector<Kind<LevelPlan>>& StepKinds() {
 }
 
 void ReadText(const Json& value, LevelPlan& plan) {
-    plan.Add([text = value.As<std::string>()](Mission& mission) { (mission.titled ? *mission.titled : mission.LastStep()).objectiveText = text; });
+    plan.Add([text = value.As<std::string>()](Mission& mission) {
+        (mission.titled ? *mission.titled : mission.LastStep()).objectiveText = text;
+    });
 }
 
 /// Keys that any step may have. They are read after it, and apply to the last mission step that it added.

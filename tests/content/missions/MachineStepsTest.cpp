@@ -15,7 +15,8 @@ class MachineStepsTest : public LevelTest {
 protected:
     static void UseJob(const std::string& steps, const std::string& trailer = kFlatbed) {
         UseLevels(ModeType::Career, R"({"name": "Test", "environment": "10_ContainerPortMode", "start": "Quay",
-            "at": [3.2, -15], "trailer": )" + trailer + R"(, "steps": [)" + steps + "]}");
+            "at": [3.2, -15], "trailer": )" +
+                                        trailer + R"(, "steps": [)" + steps + "]}");
     }
 
     /// Drives up to the machine, and stops before touching it.
@@ -26,7 +27,9 @@ protected:
         return *Ref(FindFirst<Hoist>());
     }
 
-    static std::size_t LoadsOnTrailer() { return Truck().CoupledTrailer()->Owner().GetComponentsInChildren<Cargo>().size(); }
+    static std::size_t LoadsOnTrailer() {
+        return Truck().CoupledTrailer()->Owner().GetComponentsInChildren<Cargo>().size();
+    }
 };
 
 TEST_F(MachineStepsTest, AJobThatCannotBeDoneIsAnErrorInTheFile) {
@@ -51,11 +54,14 @@ TEST_F(MachineStepsTest, AJobThatCannotBeDoneIsAnErrorInTheFile) {
 TEST_F(MachineStepsTest, WhatOneMachineLoadsAnotherTakesOffAgain) {
     const std::pair<std::string, std::size_t> jobs[] = {
         {R"({"towerCrane": 2, "of": "bricks"}, {"drive": ["East Quay"]},
-            {"forklift": 1, "of": "bricks", "unload": true})", 1},
+            {"forklift": 1, "of": "bricks", "unload": true})",
+         1},
         {R"({"forklift": 6, "of": "barrels"}, {"drive": ["East Quay"]},
-            {"towerCrane": 6, "of": "barrels", "unload": true})", 0},
+            {"towerCrane": 6, "of": "barrels", "unload": true})",
+         0},
         {R"({"portCrane": [["trailer", "D5"], ["trailer", "D5"], ["D5", "A1"], ["A1", "trailer"]],
-             "stacks": {"D5": 1}})", 1},
+             "stacks": {"D5": 1}})",
+         1},
     };
     for (const auto& [steps, left] : jobs) {
         SCOPED_TRACE(steps);
@@ -117,7 +123,8 @@ TEST_F(MachineStepsTest, ATrailerThatComesInCrookedIsStillLoaded) {
 
 TEST_F(MachineStepsTest, TheTruckDrivesOnAfterACutsceneThatIsWatchedOrSkippedAndAfterBothInteractions) {
     UseJob(R"({"cutscene": ["One", "Two"]}, {"fill": "grain", "at": [3.2, -5]}, {"tip": "grain"},
-              {"deliver": [3.2, 28]})", R"("box")");
+              {"deliver": [3.2, 28]})",
+           R"("box")");
     std::vector<float> seconds;
     for (const bool watches : {true, false}) {
         Playtest::ChooseLevel(ModeType::Career, 0);

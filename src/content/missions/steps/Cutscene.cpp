@@ -66,10 +66,12 @@ void AddShots(const Tracks& tracks, SceneObject& set, const Spot& truck, float r
         camera.LookAt(truck.ToWorld({0, 2, -reach * t}));
     });
     const ClipTiming second{kTurn - 0.5f, kEnd - kTurn + 0.5f, 0, 1};
-    VirtualCamera& high = shot(second, [truck, way](Transform& camera, float t) {
+    const Vec3 ahead = SpotAlong(way, LengthOf(way) * 0.7f).position;
+    VirtualCamera& high = shot(second, [truck, ahead](Transform& camera, float t) {
         const float eased = glm::smoothstep(0.0f, 0.9f, t);
-        camera.SetPosition(truck.ToWorld({-14, 18 + 62 * eased, -14}));
-        camera.LookAt(Lerp(truck.position, SpotAlong(way, LengthOf(way) * 0.7f).position, eased * eased * eased));
+        camera.SetPosition(truck.position - Normalized(Flat(ahead - truck.position)) * (16 + 24 * eased) +
+                           kUp * (18 + 62 * eased));
+        camera.LookAt(Lerp(truck.position, ahead, eased * eased * 0.6f));
     });
     // The step binds this one.
     tracks.Bound<CameraTrack>("Shots", nullptr).AddClip(first, {close}).AddClip(second, {high});

@@ -236,7 +236,9 @@ private:
         int lowest = 0;
     };
 
-    static Vec3 SlotOf(const std::string& name, int tier) { return PortCrane::Slot(name[0] - 'A', name[1] - '1', tier); }
+    static Vec3 SlotOf(const std::string& name, int tier) {
+        return PortCrane::Slot(name[0] - 'A', name[1] - '1', tier);
+    }
     Stack& At(const std::string& name, const Json& entry) {
         const auto within = [](char value, char first, int count) { return value >= first && value < first + count; };
         if (name.size() != 2 || !within(name[0], 'A', PortCrane::kRows) || !within(name[1], '1', PortCrane::kBays))
@@ -261,8 +263,8 @@ void PlanContainerMoves(Job& job, const Json& list, Stacks& stacks, LevelPlan& p
     for (const Json& move : moves) {
         const std::vector<Json> ends = move.Items();
         if (ends[0].As<std::string>() == ends[1].As<std::string>()) move.Fail("leads nowhere");
-        const Place from = IsTrailer(ends[0]) ? TakeOffDeck(*job.goods, static_cast<int>(brought), move, plan)
-                                              : stacks.Take(ends[0]);
+        const Place from =
+            IsTrailer(ends[0]) ? TakeOffDeck(*job.goods, static_cast<int>(brought), move, plan) : stacks.Take(ends[0]);
         job.moves.push_back({from, IsTrailer(ends[1]) ? PutOnDeck(*job.goods, move, plan) : stacks.Put(ends[1])});
     }
 }
@@ -311,15 +313,14 @@ void ReadPortCrane(const Json& step, LevelPlan& plan) {
     PlanContainerMoves(job, step["portCrane"], stacks, plan);
     Reserve(plan, step, job.site, {PortCrane::kNearRail - 0.8f, -PortCrane::kRailLength / 2},
             {PortCrane::kFarRail + 0.8f, PortCrane::kRailLength / 2});
-    plan.Add([job, bystanders = stacks.Bystanders()](Mission& mission) { BuildPortCraneJob(mission, job, bystanders); });
+    plan.Add(
+        [job, bystanders = stacks.Bystanders()](Mission& mission) { BuildPortCraneJob(mission, job, bystanders); });
 }
 
 void CarryStep::StartStep() {
     MissionStep::StartStep();
     const auto showTheWay = [this] {
-        // A crane has its ring instead.
-        auto* line = lifter->GetComponent<Forklift>() ? MissionWaypointArrow::Instance() : nullptr;
-        if (line) line->ShowArrow(&lifter->claw->GetTransform(), lifter->Goal());
+        if (auto* line = MissionWaypointArrow::Instance()) line->ShowArrow(&lifter->Pointer(), lifter->Goal());
     };
     lifter->pickedUp.Subscribe(this, [this, showTheWay] {
         GameEventSystem::TriggerObjectiveUpdated(carryingText);

@@ -45,7 +45,8 @@ void AddCoupling(Mission& mission, const Route& route, const Rig& rig) {
     // A lane to steer by, since the chase camera shows the trailer only at the last moment.
     const float length = kRunBack + rig.trailer->length + 4;
     Props::BayMarking(mission.scenery, stand.Moved(0, kRunBack + 2 - length / 2, 180), {4, length}, kGoalColor);
-    for (const float ahead : {4.0f, 10.0f, 16.0f}) Props::Arrow(mission.scenery, stand.Moved(0, ahead, 180), kGoalColor);
+    for (const float ahead : {4.0f, 10.0f, 16.0f})
+        Props::Arrow(mission.scenery, stand.Moved(0, ahead, 180), kGoalColor);
 
     auto& step = mission.AddStep<AttachTrailerStep>("Couple", route);
     step.truckTrailer = mission.trailer;

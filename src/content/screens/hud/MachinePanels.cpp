@@ -215,7 +215,7 @@ void BuildInteractionPanel(InteractiveAnimHUDView& view) {
 
     auto hold = Child<EventTriggButton>(view, "HOLD").Size(220, 220).At(Align::BottomRight, {kEdge, kEdge});
     const Box face = Dress(*hold, Skins::kPrimary, Theme::kRound);
-    Icon(face, "gesture_tap_hold", 96, Theme::kOnAccent).At(Align::Centre, {0, 26});
+    Icon(face, "power", 96, Theme::kOnAccent).At(Align::Centre, {0, 26});
     Heading(face, "HOLD").Tint(Theme::kOnAccent).At(Align::Centre, {0, -50});
     WithKeys(hold, {{Key::Space}, {}, "SPACE"}).pushed.Wire(&*hold, [&button = *hold](float value) {
         value > 0 ? button.OnPointerDown({}) : button.OnPointerUp({});

@@ -71,7 +71,16 @@ void PortCrane(Tour& tour) {
 }
 
 void LooseGoods(Tour& tour) {
-    Watch(tour, ModeType::Career, "Sand for the Bazaar", "bulk", {{"Fill", {1.4f, 6}}, {"Tip", {1,  4, 6.5f, 10}}});
+    Watch(tour, ModeType::Career, "Sand for the Bazaar", "bulk", {{"Fill", {1.4f, 6}}, {"Tip", {1, 4, 6.5f, 10}}});
+}
+
+/// For the panels that no level shows.
+template <class Panel>
+void ShootPanel(Tour& tour, std::string_view name) {
+    ControlPanels::Pop();
+    ControlPanels::Push<Panel>();
+    tour.GetPlayer().Wait(1);
+    tour.Shoot(name);
 }
 
 void Tester(Tour& tour) {
@@ -82,11 +91,9 @@ void Tester(Tour& tour) {
         tour.Shoot(std::string("machines-tester-") + name);
         player.Press(Key::Right);
     }
-    player.Wait(1);
-    ControlPanels::Pop();
-    ControlPanels::Push<TruckCraneHUDView>();
-    player.Wait(1);
-    tour.Shoot("machines-truck-crane-panel");
+    ShootPanel<CraneHUDView>(tour, "machines-panel-crane");
+    ShootPanel<TruckCraneHUDView>(tour, "machines-panel-truck-crane");
+    ShootPanel<GenericVehicleHUDView>(tour, "machines-panel-driven-machine");
 }
 
 const TourLeg kForklift("machines-forklift", Forklift);

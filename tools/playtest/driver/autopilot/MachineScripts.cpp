@@ -95,7 +95,7 @@ void MoveForks(Autopilot& pilot, const Forklift& forklift, float height) {
 
 /// Backs out into the aisle unless it stands there, and turns in to the goal with the forks that far above it.
 void Approach(Autopilot& pilot, const Forklift& forklift, float clearance) {
-    constexpr float kAisle = 8.5f;      // From the goals on either side.
+    constexpr float kAisle = 8.5f;       // From the goals on either side.
     constexpr float kAxleToLoad = 2.2f;  // A little short, since the load is taken before it is reached.
     const Transform& pose = forklift.GetTransform();
     const auto axle = [&] { return pose.PointToWorld(forklift.car->PivotPoint()); };
@@ -109,8 +109,9 @@ void Approach(Autopilot& pilot, const Forklift& forklift, float clearance) {
 
     if (std::abs(glm::dot(pose.Forward(), goal.Forward())) > 0.7f) {
         const float aside = goal.ToLocal(axle()).x;
-        drive({axle(), goal.ToWorld({aside, 0, -kAisle}), goal.ToWorld({aside + std::copysign(5.0f, aside), 0, -kAisle})},
-              true);
+        drive(
+            {axle(), goal.ToWorld({aside, 0, -kAisle}), goal.ToWorld({aside + std::copysign(5.0f, aside), 0, -kAisle})},
+            true);
     }
     MoveForks(pilot, forklift, height);
     drive({axle(), goal.ToWorld({0, 0, -kAisle}), goal.ToWorld({0, 0, -kAxleToLoad})}, false);
@@ -172,7 +173,8 @@ void WorkInteraction(Autopilot& pilot, Autopilot::Step& /*step*/) {
 
 /// The route goes on a little beyond the coupling.
 void BackUnderTrailer(Autopilot& pilot, Autopilot::Step& /*step*/) {
-    pilot.DriveUntil("the coupling", [] { return false; }, 180);
+    pilot.DriveUntil(
+        "the coupling", [] { return false; }, 180);
     pilot.driver.Clear();
 }
 
