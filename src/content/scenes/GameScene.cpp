@@ -15,6 +15,7 @@
 #include "game/profile/Selection.h"
 #include "game/rules/ParkingModeManager.h"
 #include "game/rules/StuntsModeManager.h"
+#include "game/services/ads/SceneAds.h"
 #include "game/vehicles/PlayerVehicleManager.h"
 
 using namespace Engine;
@@ -71,6 +72,7 @@ void BuildScene() {
     SceneObject& session = SceneObject::Create("Session");
     session.AddComponent<MissionSystem::PlayerVehicleManager>().startEngine = true;
     session.AddComponent<StrandingWatch>();
+    session.AddComponent<AdsBannerHideOnEnable>();
     auto& bootstrapper = session.AddComponent<GameModeBootstrapper>();
     bootstrapper.missionLevelController = session.AddComponent<MissionSystem::MissionLevelController>();
     AddParkingRules(AddGroup(bootstrapper, ModeType::EasyParking));

@@ -37,7 +37,8 @@ void AddQuestion(ModalParts& parts, Box root) {
 
 /// A strip below the top bar, clear of what the menus keep on the left. The screen stays in use. Returns its icon.
 Widget<Image> AddToast(ModalParts& parts, Box root) {
-    auto panel = Panel(root, "Toast").At(Align::TopRight, {Theme::kMargin, Theme::kTopBarHeight + Theme::kGap}).Width(880);
+    auto panel =
+        Panel(root, "Toast").At(Align::TopRight, {Theme::kMargin, Theme::kTopBarHeight + Theme::kGap}).Width(880);
     panel.Pad(Padding::All(24))->outlineColor = Theme::kAccent;
     panel->graphicColor = Theme::kRaised;
     panel->gradientColor = Theme::kPanel.WithAlpha(1);

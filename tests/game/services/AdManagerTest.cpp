@@ -13,6 +13,7 @@ namespace {
 class AdManagerTest : protected ScriptedServices, public EngineTest {
 protected:
     void Start() {
+        WallClock::Set(WallClock::Now());
         Install();
         Spawn<AdManager>([](AdManager& ads) { ads.config = std::make_shared<ProjectConfigDefault>(); });
         Settle();
@@ -29,9 +30,9 @@ protected:
                                      [this] { events.emplace_back("closed"); },
                                      [this] { events.emplace_back("shown"); });
     }
-    void ComeBackAfter(float seconds) {
-        RunFor(seconds);
+    void ComeBackAfter(int seconds) {
         Game().SetPaused(true);
+        WallClock::Set(WallClock::Now() + std::chrono::seconds(seconds));
         Game().SetPaused(false);
     }
 
@@ -64,6 +65,7 @@ TEST_F(AdManagerTest, OnlyTheRewardedAdRetriesAndItsRetriesDoNotPileUp) {
     ZoldAdCaller::ShowIntAd();
     Settle();
     EXPECT_THAT(events, ElementsAre("Rewarded ad not ready. Loading..."));
+    EXPECT_EQ(Logged("Failed to load rewarded ad"), 1) << "the same failure is not repeated";
     failing = false;
     RunFor(5.1f);
     Settle();
@@ -96,7 +98,8 @@ TEST_F(AdManagerTest, ResumingShowsAnAppOpenAdAfterTheCooldownEvenIfTheLastFaile
     EXPECT_TRUE(TakeError("no picture"));
     RunFor(20);
     ZoldAdCaller::ShowIntAd();
-    ComeBackAfter(30);
+    RunFor(10);
+    ComeBackAfter(20);
     EXPECT_EQ(latestAd[AdFormat::AppOpen]->shown, 0);
     ComeBackAfter(16);
     EXPECT_EQ(latestAd[AdFormat::AppOpen]->shown, 1);

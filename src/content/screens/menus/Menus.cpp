@@ -10,6 +10,7 @@
 #include "game/menus/start/IntroPanelGameInfoUI.h"
 #include "game/menus/start/MainMenuUI.h"
 #include "game/menus/start/StartingSceneTransitions.h"
+#include "game/profile/SaveManager.h"
 #include "game/views/Sounds2D.h"
 #include "game/views/modal/ModalWindow.h"
 
@@ -85,6 +86,19 @@ void FollowSignIn(MainMenuUI& view) {
     });
 }
 
+void FollowDailyRewards(MainMenuUI& view) {
+    view.rewardManager = FindFirst<DailyRewardManager>();
+    if (view.rewardManager) view.rewardManager->notificationImage = Badge(*view.dailyRewardButton).Hidden();
+    // Once the week is over its screen closes at once, and the button would seem broken.
+    view.onDailyRewardClicked.Wire([] {
+        if (!SaveManager::Data().dailyRewardsCompleted) return;
+        ToastModalWindow::Create()
+            .SetHeader("All rewards claimed!")
+            .SetBody("You have collected all seven gifts.")
+            .Show();
+    });
+}
+
 void BuildMainMenu(MainMenuUI& view) {
     auto screen = MenuScreen(view, "");
     SideShade(screen);
@@ -102,8 +116,7 @@ void BuildMainMenu(MainMenuUI& view) {
     view.playButton = MainAction(screen, "PLAY <icon=play>");
 
     FollowSignIn(view);
-    view.rewardManager = FindFirst<DailyRewardManager>();
-    if (view.rewardManager) view.rewardManager->notificationImage = Badge(*view.dailyRewardButton).Hidden();
+    FollowDailyRewards(view);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/services/desktop/HouseAds.h"
 
+#include <algorithm>
+
 #include "engine/core/Service.h"
 #include "engine/scene/Time.h"
 #include "engine/services/desktop/Presenters.h"
@@ -27,7 +29,10 @@ class HouseFullScreenAd : public FullScreenAd {
 public:
     explicit HouseFullScreenAd(AdFormat kind) : format(kind) {}
 
-    bool CanShow() const override { return !used; }
+    /// A card blocks no control, so the player can ask for another while it is up. That one has to wait.
+    bool CanShow() const override {
+        return !used && std::ranges::count(FindAll<HouseCard>(), format, &HouseCard::format) == 0;
+    }
     void Show() override {
         if (std::exchange(used, true)) return failedToShow("The ad has been shown already");
         // Only the card that the player asked for takes the middle of the screen.

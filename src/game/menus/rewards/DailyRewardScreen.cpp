@@ -80,6 +80,10 @@ void GiveTruck() {
              "your new ride!");
 }
 
+void AskForNotificationPermission(DailyRewardNotificationManager* manager) {
+    if (manager) manager->RequestPermission();
+}
+
 std::string CountdownLabel() {
     const PlayerData& profile = SaveManager::Data();
     if (profile.dailyRewardsCompleted) return "All rewards claimed!";
@@ -131,7 +135,7 @@ void DailyRewardScreen::ClosePanel() {
 void DailyRewardScreen::UpdateUI() {
     int day = 1;
     for (DayViewButton* slot : daySlots) {
-        if (slot) slot->SetState(day<currentDay, day == currentDay, day> currentDay);
+        if (slot) slot->SetState(day < currentDay, day == currentDay, currentDay < day);
         ++day;
     }
 }
@@ -193,13 +197,11 @@ void DailyRewardScreen::GiveCash(int amount) {
 
 void DailyRewardScreen::showNotificationPrompt() {
     // The screen is gone by the time the player answers, so the answer holds the manager itself.
-    const auto askForPermission = [manager = notificationManager] {
-        if (manager) manager->RequestPermission();
-    };
+    const auto onYes = [manager = notificationManager] { AskForNotificationPermission(manager); };
     SimpleModalWindow::Create(true)
         .SetHeader("Reward Claimed!")
         .SetBody("Do you want us to notify you when your next reward is ready?")
-        .AddButton("Yes", askForPermission)
+        .AddButton("Yes", onYes)
         .AddButton("No")
         .Show();
 }

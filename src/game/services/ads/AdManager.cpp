@@ -1,5 +1,7 @@
 #include "game/services/ads/AdManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/services/Services.h"
@@ -79,9 +81,12 @@ void AdManager::LoadRewardedAd() {
 void AdManager::OnRewardedAdLoaded(const Ad& ad, const Failure& failure) {
     if (ad && !failure) {
         rewardedAd = ad;
+        lastRewardedFailure.clear();
         return RegisterRewardedAdEvents(*ad);
     }
-    Log::Error("Failed to load rewarded ad: {}", failure.value_or("Unknown error"));
+    // With ads switched off the retries fail for the whole run, and would push everything else out of the log.
+    const std::string line = "Failed to load rewarded ad: " + failure.value_or("Unknown error");
+    if (std::exchange(lastRewardedFailure, line) != line) Log::Error("{}", line);
     // Each request starts a load, and their retries must not pile up.
     rewardedRetry.Stop();
     rewardedRetry = StartRoutine(DelayedLoadRewardedAd(kRetrySeconds));
@@ -155,7 +160,12 @@ void AdManager::EndAppOpenAd() {
 }
 
 void AdManager::OnApplicationPaused(bool paused) {
-    if (paused) return;
+    if (paused) {
+        pausedAt = WallClock::Now();
+        return;
+    }
+    // No frames run during a pause, so the engine's real time has missed it.
+    lastAdShowTime -= std::max(0.0f, std::chrono::duration<float>(WallClock::Now() - pausedAt).count());
     if (Time::RealNow() - lastAdShowTime <= appOpenCooldownSeconds) {
         return Log::Info("Skipping AppOpen ad: recent ad shown within 15 seconds.");
     }

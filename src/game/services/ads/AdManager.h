@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "engine/platform/WallClock.h"
 #include "engine/scene/Component.h"
 #include "game/services/ads/ProjectConfig.h"
 
@@ -70,9 +71,11 @@ private:
     Ad rewardedAd;
     RewardedAdCallback currentRewardedCallback;
     Engine::RoutineHandle rewardedRetry;
+    std::string lastRewardedFailure;  ///< Empty unless the loads are failing.
     Ad appOpenAd;
     bool appOpenAdShowing = false;
     float lastAdShowTime = -std::numeric_limits<float>::infinity();
+    Engine::WallClock::LocalTime pausedAt = Engine::WallClock::Now();
 };
 
 }  // namespace Quen::AdsImplementation

@@ -1,5 +1,6 @@
 #include "engine/platform/WallClock.h"
 #include "engine/services/desktop/HouseAds.h"
+#include "game/menus/customization/CustomizationsManager.h"
 #include "game/menus/garage/GarageVehicleManager.h"
 #include "game/menus/rewards/DailyRewardManager.h"
 #include "game/menus/rewards/DailyRewardScreen.h"
@@ -48,6 +49,9 @@ TEST_F(DailyRewardTest, AWeekOfClaimsPaysCashAndFillsTheGarage) {
     Pass(24h);
     EXPECT_FALSE(BadgeIsLit());
     EXPECT_EQ(Dialog(), "");
+    player.Click("DAILY REWARD");
+    EXPECT_EQ(Dialog(), "All rewards claimed!");
+    player.Click("OK");
 
     const VehicleSaveData& last = SaveManager::GetVehicleData(19);
     ASSERT_TRUE(last.unlockedBodyPaints.size() == 1 && last.unlockedRims.size() == 1 &&
@@ -58,7 +62,13 @@ TEST_F(DailyRewardTest, AWeekOfClaimsPaysCashAndFillsTheGarage) {
     for (const auto& [tab, item] : {std::pair{CustomizationCategory::BodyPaint, last.unlockedBodyPaints[0]},
                                     {CustomizationCategory::Rims, last.unlockedRims[0]},
                                     {CustomizationCategory::Spoiler, last.unlockedSpoilers[0]}}) {
-        EXPECT_TRUE(SaveManager::IsCustomizationUnlocked(18, tab, item));
+        const Transform& shelf = *Top<CustomizationsManager>()->portionTabs.at(static_cast<int>(tab))->itemContainer;
+        const auto isLocked = [&](int id) {
+            const SceneObject& tile = shelf.Find("Item " + std::to_string(id))->Owner();
+            return tile.Require<CustomizationItemButton>().lockIcon->IsActiveSelf();
+        };
+        EXPECT_FALSE(isLocked(item));
+        EXPECT_TRUE(isLocked(item == 2 ? 3 : 2));
     }
 }
 
@@ -138,7 +148,8 @@ TEST_F(UnlockMeterTest, AVisitAddsTenAndATipReadToItsEndTenMore) {
     player.Click("CLOSE TIP");
     RunFor(7);
     EXPECT_EQ(Saved().unlockPercent, 50);
-    player.Click("EXTRA FILL");
+    for (int impatient = 0; impatient < 3; ++impatient) player.Click("EXTRA FILL");
+    EXPECT_EQ(FindAll<HouseCard>().size(), 1u) << "a second tip would pay nothing";
     RunFor(7);
     EXPECT_EQ(Saved().unlockPercent, 60);
     EXPECT_EQ(Top<VehicleLevelBasedUnlockView>()->fillPercentageText->GetText(), "60%");
@@ -175,6 +186,14 @@ TEST_F(UnlockMeterTest, ExtraPointsAreKeptWhenEarnedDuringAFillOrAfterLeaving) {
     Continue();
     RunFor(6);
     EXPECT_EQ(Saved().unlockPercent, 20);
+}
+
+TEST_F(UnlockMeterTest, ImpatientKeysNeitherCloseTheMeterNorSkipALevel) {
+    Visit(0);
+    player.Press(Key::Escape);
+    player.WaitFor("CONTINUE");
+    for (int press = 0; press < 3; ++press) player.Press(Key::Enter);
+    EXPECT_EQ(Selection::LevelIndex(), 1);
 }
 
 TEST_F(UnlockMeterTest, WithNoNextLevelContinueLeadsToTheMenu) {

@@ -117,10 +117,12 @@ TEST_F(ServicesInPlayTest, HouseCardsCloseAtOnceAndCoverNoControl) {
         ExpectCardsToCoverNothing();
     }
     Screen::SetSize({1280, 720});
+    ZoldAdCaller::ShowMrectBanner();
     Playtest::ChooseLevel(ModeType::EasyParking, 0);
     Scenes::Load(OJX::CAREER_GAMESCENE_INDEX);
     for (const char* control : {"TOUCH", "APPLY"}) player.Click(control);
     player.WaitFor("GAS");
+    EXPECT_FALSE(FindFirst<HouseCard>()) << "no banner follows the player onto the road";
     ExpectCardsToCoverNothing();
 }
 
