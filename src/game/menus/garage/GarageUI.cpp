@@ -130,7 +130,13 @@ void GarageUI::NavigateToCustomize() {
 void GarageUI::NavigateToModeSelection() {
     StoreSelection();
     LoadingManager::ScenelessLoading(static_cast<int>(loadingDelay));
-    CallLater("NowMoveToModeSelection", &GarageUI::NowMoveToModeSelection, loadingDelay);
+    StartRoutine(MoveOnAfterLoading());
+}
+
+/// On the loading view's clock. Game time falls behind it in slow frames, and would leave the garage open in between.
+Routine GarageUI::MoveOnAfterLoading() {
+    co_await RealSeconds(loadingDelay);
+    NowMoveToModeSelection();
 }
 
 void GarageUI::NowMoveToModeSelection() {

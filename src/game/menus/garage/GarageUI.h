@@ -59,6 +59,7 @@ private:
     void SetupButtonCallbacks();
     void Cycle(bool forwards);
     void RefusePurchase();
+    Engine::Routine MoveOnAfterLoading();
 };
 
 }  // namespace Vrell::UI

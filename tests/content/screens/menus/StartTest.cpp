@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "game/menus/garage/GarageUI.h"
@@ -82,6 +84,17 @@ TEST_F(MenuTest, EscapeCannotCloseTheLoadingViewOnTheWayToTheModes) {
     EXPECT_EQ(GlobalViewStack::Instance()->Count(), 3);
 }
 
+TEST_F(MenuTest, SlowFramesDoNotBringTheGarageBackBeforeTheModes) {
+    OpenGarage(0);
+    player.Click("PLAY");
+    for (int frame = 0; frame < 40 && !Top<ModeSelectionUI>(); ++frame) {
+        ASSERT_FALSE(Top<GarageUI>()) << "frame " << frame;
+        Game().Step(0.25f);
+    }
+    player.WaitFor("CAREER");
+    EXPECT_EQ(GlobalViewStack::Instance()->Count(), 3);
+}
+
 TEST_F(MenuTest, OnlyUnlockedTilesLaunchTheirLevel) {
     const auto mode = LevelDataset::Instance()->GetMode(ModeType::EasyParking);
     mode->levels.resize(3, mode->levels.front());
@@ -136,6 +149,23 @@ TEST_F(MenuTest, ChangingTheAvatarKeepsTheNameAndOnlySavingStoresIt) {
     }
     EXPECT_EQ(Saved().playerName, "Brovy");
     EXPECT_EQ(Saved().playerAge, "27");
+}
+
+TEST_F(MenuTest, TheDiceReachEveryNameAndEveryAgeFromSixteenToEighty) {
+    OpenMenu();
+    player.Click("PROFILE");
+    ProfileMenuController& view = *Top<ProfileMenuController>();
+    std::set<std::string> names;
+    std::set<int> ages;
+    for (int roll = 0; roll < 2000; ++roll) {
+        view.randomNameButton->onClick.Raise();
+        view.randomAgeButton->onClick.Raise();
+        names.insert(view.PlayerNameInput->GetText());
+        ages.insert(std::stoi(view.PlayerAgeInput->GetText()));
+    }
+    EXPECT_EQ(names.size(), 35u);
+    EXPECT_EQ(*ages.begin(), 16);
+    EXPECT_EQ(*ages.rbegin(), 80);
 }
 
 TEST_F(MenuTest, ANameShowsAsTypedAndAnEmptyAgeKeepsTheOldOne) {
