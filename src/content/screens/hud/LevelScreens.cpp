@@ -9,6 +9,7 @@
 #include "game/hud/screens/CutsceneView.h"
 #include "game/hud/screens/LevelClearUI.h"
 #include "game/hud/screens/PauseMenuUI.h"
+#include "game/menus/OptionalParts.h"
 #include "game/mission/GameOverUI.h"
 #include "game/profile/SaveManager.h"
 #include "game/profile/Selection.h"
@@ -110,7 +111,7 @@ void BuildLevelClear(LevelClearUI& view) {
 
     auto balance = Row(card);
     Label(balance, "BALANCE").Tint(Theme::kQuiet);
-    CoinPill(balance, std::to_string(SaveManager::Data().cash));
+    CoinPill(balance, UI::Parts::WithSeparators(SaveManager::Data().cash));
 
     const auto mode = Selection::Mode();
     const bool isLast = !mode || Selection::LevelIndex() >= std::ssize(mode->levels) - 1;

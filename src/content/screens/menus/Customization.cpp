@@ -2,6 +2,7 @@
 
 #include "content/screens/Interface.h"
 #include "content/screens/menus/Menus.h"
+#include "game/menus/OptionalParts.h"
 #include "game/menus/customization/CustomizationsManager.h"
 #include "game/profile/SaveManager.h"
 #include "game/profile/Selection.h"
@@ -32,13 +33,13 @@ const std::array<Shelf, kCustomizationCategoryCount> kShelves{{{"PAINT", "spray"
 
 void BuildItem(CustomizationItemButton& item) {
     item.selectedColor = Theme::kAccent;
-    item.unlockedColor = Theme::kQuiet;
+    item.unlockedColor = Theme::kQuiet.WithAlpha(0.5f);
     item.lockedColor = kClear;
     item.button = item.Owner().AddComponent<Engine::Button>();
     const Box face = Dress(*item.button, Skins::kNormal);
     item.highlightBackground = Block(face, kClear).Fill();
-    Block(face, Theme::kInk, 12).Fill(Padding::All(4));
-    item.itemBackground = Block(face, Color::Hex(0x46566C), 10).Fill(Padding::All(7));
+    Block(face, Theme::kInk, 11).Fill(Padding::All(6));
+    item.itemBackground = Block(face, Color::Hex(0x46566C), 8).Fill(Padding::All(9));
     item.itemIcon = SpriteImage(face, nullptr, 0).Fill(Padding::All(12));
     ShowInTurn(*item.itemIcon, 2);
 
@@ -47,13 +48,24 @@ void BuildItem(CustomizationItemButton& item) {
     item.lockIcon = lock;
 }
 
-CustomizationPortionButton& AddTab(Box column, const Shelf& shelf) {
-    auto button = Button(column, shelf.label, Skins::kDark).Pad(Padding::Sides(20, 0));
+/// Shows the mark while the item selected in a category has yet to be bought, which the colour of the tab's number
+/// alone does not tell everybody.
+void ShowWhileUnpaid(CustomizationsManager& view, CustomizationCategory category, Box mark) {
+    const auto refresh = [&view, category, &object = mark.Owner()] {
+        object.SetActive(!view.IsItemUnlocked(category, view.GetCurrentSelection(category)));
+    };
+    for (Signal<>* signal : {&view.onCustomizationChanged, &view.onItemPurchased}) signal->Wire(&view, refresh);
+}
+
+CustomizationPortionButton& AddTab(CustomizationsManager& view, Box column, const Shelf& shelf) {
+    auto button = Button(column, shelf.label, Skins::kDark).Pad({20, 12, 0, 0}).Gap(12);
     LabelOf(button).Aligned(Align::Left).Grow();
     Icon(button, shelf.icon, 40, Theme::kAccent).Owner().GetTransform().SetSiblingIndex(0);
     auto& tab = button.Owner().AddComponent<CustomizationPortionButton>();
-    auto number = Plate(button, Theme::kInk, Theme::kRound).Size(48, 36);
-    tab.invoiceText = Label(number, "").FontSize(Theme::kCaptionSize).Aligned(Align::Centre).Fill();
+    const auto category = static_cast<CustomizationCategory>(&shelf - kShelves.data());
+    ShowWhileUnpaid(view, category, Icon(button, "@lock", 32).Hidden());
+    auto number = Plate(button, kBlack, 12).Size(64, 64);
+    tab.invoiceText = Heading(number, "").Aligned(Align::Centre).Fill();
     tab.selectedImage = Frame(button, Theme::kAccent);
     return tab;
 }
@@ -74,7 +86,7 @@ void AddShelf(CustomizationsManager& view, Box screen, CustomizationPortionButto
     auto line = Row(head, 8);
     Heading(line, shelf.label).Grow();
     SpriteImage(line, Sprites::Coin(), 28);
-    Label(line, std::to_string(view.baseItemPrice) + " each").FontSize(24).Tint(Theme::kQuiet);
+    Label(line, Parts::WithSeparators(view.baseItemPrice) + " each").FontSize(24).Tint(Theme::kQuiet);
     if (&shelf == &kShelves.back()) AddPlateEntry(view, head);
 
     auto grid = ScrollGrid(panel, "Items", shelf.tileSize).Height(0).Grow();
@@ -97,9 +109,9 @@ void BuildCustomization(CustomizationsManager& view) {
     if (const auto catalogue = VehicleDatabase::Instance()) view.database = catalogue->customizationDatabase;
     view.customizationButtonTemplate = Template::Of<CustomizationItemButton>("Item", BuildItem);
     auto screen = MenuScreen(view, "CUSTOMIZE");
-    auto tabs = Column(screen).Width(328).At(Align::TopLeft, {Theme::kMargin, kMenuTop});
+    auto tabs = Column(screen).Width(368).At(Align::TopLeft, {Theme::kMargin, kMenuTop});
     for (const Shelf& shelf : kShelves) {
-        CustomizationPortionButton& tab = AddTab(tabs, shelf);
+        CustomizationPortionButton& tab = AddTab(view, tabs, shelf);
         AddShelf(view, screen, tab, shelf);
         view.portionTabs.emplace_back(tab);
     }

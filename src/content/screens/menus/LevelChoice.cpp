@@ -109,6 +109,18 @@ void BuildTile(LevelUIButton& tile) {
     }
 }
 
+/// Makes a list that is too short to scroll as tall as its window, so that its tiles stand in the middle.
+void CentreWhenShort(Box list) {
+    RectTransform& content = list.Inside();
+    const auto fillWindow = [&content] {
+        Box(content).Wishes().minSize.y = content.Parent()->Size().y;
+        Layout::MarkDirty(content);
+    };
+    content.Require<GridLayout>().childAlignment = Align::Centre;
+    content.Parent()->resized.Wire(&content, fillWindow);
+    fillWindow();
+}
+
 void BuildLevels(LevelSelectionUI& view) {
     auto screen = MenuScreen(view, "", kDimming);
     auto heading = Row(screen, 32).Height(Theme::kTopBarHeight).At(Align::TopLeft, {152, 0});
@@ -120,6 +132,7 @@ void BuildLevels(LevelSelectionUI& view) {
     });
 
     auto list = ScrollGrid(screen, "Levels", kTileSize).Fill({Theme::kMargin, 16, kMenuTop - 12, 16});
+    CentreWhenShort(list);
     view.levelDataset = LevelDataset::Instance();
     view.levelButtonTemplate = Template::Of<LevelUIButton>("Level", BuildTile);
     view.buttonsParent = list.Inside().GetTransform();

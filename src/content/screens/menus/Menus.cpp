@@ -11,6 +11,7 @@
 #include "game/menus/start/MainMenuUI.h"
 #include "game/menus/start/StartingSceneTransitions.h"
 #include "game/profile/SaveManager.h"
+#include "game/utility/SceneHelpers.h"
 #include "game/views/Sounds2D.h"
 #include "game/views/modal/ModalWindow.h"
 
@@ -113,6 +114,7 @@ void BuildMainMenu(MainMenuUI& view) {
     auto extras = Row(screen).At(Align::BottomLeft, {48, Theme::kMargin});
     view.loginButton = MinorButton(extras, "SIGN IN", "login");
     view.rateUsButton = MinorButton(extras, "RATE US", "star");
+    view.rateUsButton->Owner().AddComponent<NetworkReachabilityDisabler>();
     view.playButton = MainAction(screen, "PLAY <icon=play>");
 
     FollowSignIn(view);

@@ -14,6 +14,7 @@ namespace Vrell::UI {
 class FocusOnSelectedLevel : public Engine::Component {
 public:
     Engine::Ref<Engine::Scrollbar> myScrollBar;  ///< 0 is the first level.
+    int myTotalLevels = 0;                       ///< Not read: `FocusOnLevel` is given the count.
 
     void FocusOnLevel(int levelsCleared, int totalLevels);
     static void playLevelsSliderAnimation(int levelsCleared, int totalLevels, Engine::Scrollbar& slider);

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/core/Files.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/services/desktop/HouseAds.h"
 #include "game/services/ads/ZoldAdCaller.h"
@@ -134,6 +135,10 @@ TEST_F(ServicesInPlayTest, TheSettingsFileShapesTheMainMenu) {
                            R"({"signInSilently": false, "ads": false, "storePage": "https://example.org/haulmere"})");
     Relaunch();
     Content::Install();
+    Device::Pretend().online = false;
+    OpenMenu();
+    EXPECT_FALSE(player.Reachable("RATE US"));
+    Device::Pretend().online = true;
     OpenMenu();
     player.Click("RATE US");
     EXPECT_EQ(Logged("Opening https://example.org/haulmere"), 1);

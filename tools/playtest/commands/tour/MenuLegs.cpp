@@ -82,6 +82,8 @@ const TourLeg kLevels("menu-levels", [](Tour& tour) {
     EnterGarage(tour, 500).WaitFor("UPGRADE");
     Visit(tour, "PLAY", "menu-modes", 5);
     Visit(tour, "CAREER", "menu-levels", 3);
+    tour.GetPlayer().Click("BACK");
+    Visit(tour, "FREE ROAM", "menu-levels-short", 3);
 });
 
 }  // namespace
