@@ -77,16 +77,28 @@ void DrawRoads(Chart& chart, const RoadMap& map) {
     }
 }
 
+/// Where moving obstacles cross the level's way.
+Points HazardsOf(const LevelPlan& plan) {
+    Points places;
+    for (const Route& route : plan.routes) {
+        for (const RouteLeg& leg : route.legs) {
+            for (const Crossing& crossing : leg.crossings) places.push_back(SpotAlong(leg.Line(), crossing.metres).position);
+        }
+    }
+    return places;
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> LevelPicture(const LevelPlan& plan) {
     Points way = plan.Line();
     way.insert(way.begin(), plan.start.axle.position);
-    const auto draw = [way, map = plan.map, ground = GroundOf(plan.data.mainSceneName)] {
+    const auto draw = [way, hazards = HazardsOf(plan), map = plan.map, ground = GroundOf(plan.data.mainSceneName)] {
         Chart chart(way, ground);
         if (map) DrawRoads(chart, *map);
         chart.Line(way, map ? 11 : 20, kAsphalt);
         chart.Line(way, 6, Theme::kAccent);
+        for (const Vec3& hazard : hazards) chart.Dot(hazard, 15, Theme::kBad);
         for (const auto& [end, color] : {std::pair{way.front(), kWhite}, std::pair{way.back(), kGoalColor}}) {
             chart.Dot(end, 26, kAsphalt);
             chart.Dot(end, 19, color);

@@ -7,6 +7,7 @@
 #include "content/missions/steps/Destinations.h"
 #include "content/missions/steps/DrivingSteps.h"
 #include "content/missions/steps/PlayerRig.h"
+#include "content/props/CourseProps.h"
 #include "engine/vehicle/PlayerVehicles.h"
 #include "game/profile/SaveManager.h"
 #include "game/profile/Selection.h"
@@ -141,9 +142,10 @@ void ReadStunts(const Json& level, LevelPlan& plan) {
     course.Advance(40);
     CheckHeadroom(level["course"], course);
 
+    const Color trim = level.Get("trim", Props::RaisedRoadStyle{}.trim);
     plan.Add(
-        [route = plan.Drive(course), course, line, width, text = level["text"].As<std::string>()](Mission& mission) {
-            BuildDecks(mission.scenery, course);
+        [route = plan.Drive(course), course, line, width, trim, text = level["text"].As<std::string>()](Mission& mission) {
+            BuildDecks(mission.scenery, course, trim);
             mission.LastStep().onStepStart.Wire(IgnoreHits);
             std::vector<Footprint> gates = course.checkpoints;
             gates.push_back({line.Moved(0, -14), {width + 1, 1}});
@@ -162,7 +164,7 @@ const std::vector<ModeFormat>& ModeFormats() {
         {ModeType::Career, "career.json", ReadJob, {"environment", "start", "at", "trailer", "steps"}},
         {ModeType::EasyParking, "easy-parking.json", ReadParking, {"text", "start", "trailer", "course"}},
         {ModeType::HardParking, "hard-parking.json", ReadParking, {"text", "start", "trailer", "course"}},
-        {ModeType::StuntMode, "stunts.json", ReadStunts, {"text", "start", "height", "course"}},
+        {ModeType::StuntMode, "stunts.json", ReadStunts, {"text", "start", "height", "trim", "course"}},
         {ModeType::QDX, "port.json", ReadJob, {"environment", "start", "at", "trailer", "steps"}},
         {ModeType::FreeRoam, "free-roam.json", ReadFreeRoam, {"text", "environment", "start", "at", "trailer", "lap"}},
     };

@@ -1,6 +1,7 @@
 #include "content/missions/StrandingWatch.h"
 
 #include "content/environments/Environments.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/scene/Time.h"
 #include "engine/vehicle/PlayerVehicles.h"
 #include "game/events/GameEventSystem.h"
@@ -26,6 +27,12 @@ bool HasLasted(bool condition, float patience, float& seconds) {
     return true;
 }
 
+/// Lying on its chassis, as over the edge of a raised road, with too few wheels down to get off again.
+bool IsBeached(const CarController& truck) {
+    const auto hanging = std::ranges::count_if(truck.Wheels(), [](const auto& wheel) { return !wheel->IsGrounded(); });
+    return truck.Speed() < 2 && hanging >= 2;
+}
+
 }  // namespace
 
 void StrandingWatch::OnFrame() {
@@ -33,7 +40,7 @@ void StrandingWatch::OnFrame() {
     if (!truck || truck->Body().isKinematic) return;
 
     const Transform& pose = truck->GetTransform();
-    const bool isUpset = pose.Up().y < kLeastUpright || pose.Position().y < kLowest;
+    const bool isUpset = pose.Up().y < kLeastUpright || pose.Position().y < kLowest || IsBeached(*truck);
     if (HasLasted(isUpset, kUpsetPatience, secondsUpset)) UI::GameEventSystem::TriggerPlayerResetRequested();
 
     const bool isDisabled = truck->fuel <= 0 || VehicleDamageController::Instance()->Health() <= 0;

@@ -4,8 +4,8 @@
 
 namespace Vrell::Content {
 
-/// Sees to it that the player is never left helpless. A truck that lies on its side or falls out of the world is
-/// reset; one that has run dry, or is wrecked and offered no repair, fails the mission.
+/// Sees to it that the player is never left helpless. A truck that lies on its side, hangs over an edge or falls out
+/// of the world is reset; one that has run dry, or is wrecked and offered no repair, fails the mission.
 class StrandingWatch : public Engine::Component {
 protected:
     void OnFrame() override;

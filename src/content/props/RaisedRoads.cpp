@@ -1,5 +1,6 @@
 #include "content/props/CourseProps.h"
 #include "content/props/Finishes.h"
+#include "content/props/Materials.h"
 #include "content/props/Model.h"
 #include "engine/physics/Collider.h"
 #include "game/utility/Layers.h"
@@ -111,15 +112,15 @@ SceneObject& RaisedRoad(SceneObject& parent, const Points& centreLine, const Rai
             mesh.Paint(kDeck).Loft(
                 Swept(spots, {{-half, 0}, {half, 0}, {half, -kDeckThickness}, {-half, -kDeckThickness}}));
             const float top = style.rails ? kRailHeight : 0;
-            const float edge = half + (style.rails ? kRailWidth : 0.08f);
+            const float edge = half + (style.rails ? kRailWidth : 0.2f);
             for (const float side : {-1.0f, 1.0f}) {
-                mesh.Paint(style.trim)
+                mesh.Use(Materials::NightGlow(), style.trim)
                     .Loft(Swept(spots, {{side * half, top},
                                         {side * edge, top},
                                         {side * edge, -kDeckThickness},
                                         {side * half, -kDeckThickness}}));
             }
-            AddSupports(mesh, centreLine, style);
+            AddSupports(mesh.Use(Materials::Matte()), centreLine, style);
             PaintDeck(mesh, centreLine, style);
         },
         Layers::kDefault);

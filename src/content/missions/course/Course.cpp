@@ -148,6 +148,17 @@ void Course::Shift(float right, float length) {
     Advance(arc, -glm::degrees(angle));
 }
 
+void Course::Swerve(float length, const std::function<float(float)>& aside) {
+    const Spot from = here;
+    const int steps = static_cast<int>(std::ceil(length));
+    for (int step = 1; step <= steps; ++step) {
+        const float metres = length * static_cast<float>(step) / static_cast<float>(steps);
+        const float slope = aside(metres + 0.5f) - aside(metres - 0.5f);
+        MoveTo(from.Moved(aside(metres), metres, glm::degrees(std::atan(slope))));
+        here = stations.back().way = from.Moved(0, metres);
+    }
+}
+
 bool Course::GoTo(const Spot& goal, const Footprint& bounds) {
     const auto length = [](const Manoeuvre& way) { return way[0].length + way[1].length + way[2].length; };
     // Where there is no room to turn at once, there may be further on.

@@ -115,6 +115,9 @@ public:
     void Turn(float degrees, float radius) { Advance(glm::radians(std::abs(degrees)) * radius, degrees); }
     /// Goes `length` metres ahead and ends `right` metres to the side, looking the same way.
     void Shift(float right, float length);
+    /// Goes `length` metres straight on, while a rig without a trailer swerves as far to the right as `aside` answers
+    /// for the metres so far.
+    void Swerve(float length, const std::function<float(float)>& aside);
     /// Takes a short way to the spot that stays within `bounds`. Answers false, and stays, when it finds none.
     bool GoTo(const Spot& goal, const Footprint& bounds);
     /// Goes along a line that starts about here.

@@ -26,6 +26,7 @@ constexpr float kSliderTravel = 7.5f;
 constexpr float kHammerArm = 11;
 constexpr float kHammerSwing = 55;
 constexpr float kSpinnerSetBack = 1.2f;  // Of its post, from the edge of the road.
+constexpr float kFloorShare = 0.4f;
 constexpr float kTruckMass = 7000;
 
 /// Moves a kinematic body by the game's clock. `pose` gets the number of periods that have passed.
@@ -71,6 +72,11 @@ float ShareWithin(float limit, float amplitude) {
     return 2 * std::asin(limit / amplitude) / kPi;
 }
 
+/// How far something in the floor is from its place of rest, 0..1. It is out for `kFloorShare` of each period.
+float FloorStroke(float periods) {
+    return 1 - glm::smoothstep(0.1f, kFloorShare / 2, std::abs(periods - std::round(periods)));
+}
+
 }  // namespace
 
 float SliderBlocks(float period) {
@@ -84,6 +90,14 @@ float HammerBlocks(float period) {
 
 float SpinnerBlocks(float period) {
     return period * 0.42f;
+}
+
+float WindmillBlocks(float period) {
+    return period * 0.44f;
+}
+
+float FloorBlocks(float period) {
+    return period * kFloorShare;
 }
 
 float SpinnerReach(float width) {
@@ -148,12 +162,89 @@ void Spinner(SceneObject& parent, const Spot& spot, float width, float period) {
                [](Transform& moved, float periods) { moved.SetLocalRotation(Euler(0, 360 * periods, 0)); });
 }
 
-void ForcePad(SceneObject& parent, const Spot& spot, float width, const Vec2& kick) {
+void Windmill(SceneObject& parent, const Spot& spot, float width, float period) {
+    constexpr float kSail = 13;
+    constexpr float kSailWidth = 2.2f;
+    constexpr Color kTimber = Color::Hex(0x7A5233);
+    const Vec3 hub = kUp * (kSail + 0.5f);
+    const float leg = width / 2 + 1.2f;
+    MeshBuilder mill;
+    mill.Paint(kTimber).Box({0, 8.2f, 4.6f}, {2 * leg + 1.4f, 0.7f, 7}, 0.1f).Cylinder(hub, hub + kForward * 3.0f, 0.4f);
+    mill.Row({0, 0, 2}, {0, 0, 7.2f}, 2, [&] {
+        mill.Mirrored([&] { mill.Cylinder({leg, kFoot - spot.position.y, 0}, {leg, 8, 0}, 0.45f); });
+    });
+    mill.Smoothing(0).Paint(Props::kLineWhite).Cone({0, 8.5f, 4.6f}, {0, 15, 4.6f}, 3.4f, 2.4f, 8);
+    mill.Paint(kDanger).Cone({0, 15, 4.6f}, {0, 18, 4.6f}, 3, 0, 8);
+    SceneObject& frame = AddFrame(parent, "Windmill", spot, mill);
+
+    MeshBuilder sails;
+    sails.Paint(kDanger).Sphere({}, 0.9f).Around(kForward, 4, [&] {
+        sails.Paint(kTimber).Beam({}, kUp * kSail, {0.35f, 0.45f});
+        for (int band = 0; band < 5; ++band) {
+            sails.Use(Materials::NightGlow(), band % 2 == 0 ? kDanger : Props::kLineWhite);
+            sails.Box(kUp * (kSail - 1.1f - 2.1f * static_cast<float>(band)), {kSailWidth, 2, 0.2f}, 0.05f);
+        }
+        sails.Use(Materials::Matte());
+    });
+    MeshRenderer& look = sails.AddTo(frame, "Sails", hub);
+    look.Owner().AddComponent<BoxCollider>().size = {2 * kSail, kSailWidth, 0.6f};
+    AddStriker(look, {}, {kSailWidth, 2 * kSail, 0.6f}, period,
+               [](Transform& moved, float periods) { moved.SetLocalRotation(Euler(0, 0, 90 * periods)); });
+}
+
+void Pistons(SceneObject& parent, const Spot& spot, float width, float period) {
+    constexpr float kStroke = 1.8f;
+    MeshBuilder housing;
+    housing.Paint(kStripe).Box({0, -1.1f, 0}, {width + 0.9f, 2.28f, 2}, 0.03f);
+    SceneObject& frame = AddFrame(parent, "Pistons", spot, housing);
+
+    // Their caps stand just proud of the road, to show where they are.
+    MeshBuilder posts;
+    const Vec3 end = kRight * (width / 2 - 0.7f);
+    posts.Row(-end, end, static_cast<int>(width / 1.4f), [&] {
+        posts.Use(Materials::Gloss(), Props::kLineWhite).Cylinder(-kUp * kStroke, -kUp * 0.5f, 0.45f);
+        posts.Use(Materials::Lamp(), kDanger).Cylinder(-kUp * 0.5f, kUp * 0.08f, 0.5f);
+    });
+    AddStriker(posts.AddTo(frame, "Posts"), -kUp * (kStroke / 2 + 0.05f), {width, kStroke, 1}, period,
+               [](Transform& moved, float periods) { moved.SetLocalPosition(kUp * kStroke * FloorStroke(periods)); });
+}
+
+void Trapdoor(SceneObject& parent, const Spot& spot, float width, float period) {
+    const float half = width / 2;
+    const Vec3 end = kForward * (kTrapdoorLength / 2);
+    MeshBuilder hinges;
+    hinges.Mirrored([&] {
+        hinges.Use(Materials::Matte(), kSteel).Box({half + 0.4f, -0.3f, 0}, {0.7f, 0.8f, kTrapdoorLength + 1}, 0.08f);
+        hinges.Row(-end, end, 2, [&] {
+            hinges.Use(Materials::Matte(), kSteel);
+            hinges.Cylinder({half + 0.6f, kFoot - spot.position.y, 0}, {half + 0.6f, 2.2f, 0}, 0.25f);
+            hinges.Use(Materials::Lamp(), kDanger).Sphere({half + 0.6f, 2.5f, 0}, 0.45f);
+        });
+    });
+    SceneObject& frame = AddFrame(parent, "Trapdoor", spot, hinges);
+
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 size{half, 0.4f, kTrapdoorLength};
+        const Vec3 centre{-side * half / 2, -size.y / 2, 0};
+        MeshBuilder leaf;
+        leaf.Use(Materials::NightGlow(), Props::kLineYellow).Box(centre, size, 0.04f);
+        leaf.Use(Materials::Matte(), kStripe).Row(centre - end * 0.8f, centre + end * 0.8f, 5, [&] {
+            leaf.Box({}, {half - 0.3f, size.y + 0.05f, 0.9f});
+        });
+        AddStriker(leaf.AddTo(frame, "Leaf", kRight * side * half), centre, size, period,
+                   [side](Transform& moved, float periods) {
+                       moved.SetLocalRotation(Euler(0, 0, side * 85 * FloorStroke(periods)));
+                   });
+    }
+}
+
+void ForcePad(SceneObject& parent, const Spot& spot, float width, const Vec3& kick) {
     constexpr float kLength = 6;
-    const Vec3 push{kick.x, 0, kick.y};
+    const Color color = Color::Hex(kick.y > 0 ? 0xC070FF : kick.x == 0 ? 0x3DD68C : 0xFF8A2A);
+    const Quat towards = LookRotation(kick.x == 0 ? kForward : Flat(kick));
     MeshBuilder pad;
     pad.Paint(kStripe).Box({}, {width - 1.2f, 0.05f, kLength}, 0.02f);
-    pad.Use(Materials::Lamp(), Color::Hex(kick.x == 0 ? 0x3DD68C : 0xFF8A2A)).At(kUp * 0.03f, LookRotation(push), [&] {
+    pad.Use(Materials::Lamp(), color).At(kUp * 0.03f, towards, [&] {
         pad.Row({0, 0, -1.3f}, {0, 0, 1.3f}, 3, [&] {
             pad.Mirrored([&] { pad.Extrude({{0, 0.1f}, {1.5f, -0.8f}, {1.5f, -0.2f}, {0, 0.7f}}, Axis::Y, 0, 0.02f); });
         });
@@ -164,7 +255,7 @@ void ForcePad(SceneObject& parent, const Spot& spot, float width, const Vec2& ki
     auto& zone = object.AddComponent<BoxCollider>();
     zone.isTrigger = true;
     zone.size = {width, 1.6f, 1};
-    object.AddComponent<AddForceToCar>().forceApplied = spot.Rotation() * push * (kTruckMass / Time::kPhysicsStep);
+    object.AddComponent<AddForceToCar>().forceApplied = spot.Rotation() * kick * (kTruckMass / Time::kPhysicsStep);
 }
 
 }  // namespace Vrell::Content::Hazards

@@ -206,7 +206,7 @@ void BuildWalls(SceneObject& parent, const Course& course) {
     PaintArrows(parent, course);
 }
 
-void BuildDecks(SceneObject& parent, const Course& course) {
+void BuildDecks(SceneObject& parent, const Course& course, const Color& trim) {
     const auto& stations = course.Stations();
     const auto isSameDeck = [](const Course::Station& a, const Course::Station& b) {
         return a.deck == b.deck && a.style.width == b.style.width && a.style.rails == b.style.rails &&
@@ -220,7 +220,7 @@ void BuildDecks(SceneObject& parent, const Course& course) {
             line.push_back(stations[++to].way.position);
         if (first.deck == Course::Deck::Gap) continue;
 
-        Props::RaisedRoadStyle style{.width = first.style.width, .rails = first.style.rails};
+        Props::RaisedRoadStyle style{.width = first.style.width, .rails = first.style.rails, .trim = trim};
         style.isBridging = [&](const Vec3& place) { return RunsBelow(course, place, first.style.width); };
         if (first.deck == Course::Deck::Ramp) style.trim = Props::kLineYellow;
         if (first.style.boost) style.trim = Color::Hex(0x35B8F0);

@@ -9,6 +9,6 @@ namespace Vrell::Content {
 void BuildWalls(Engine::SceneObject& parent, const Course& course);
 
 /// Lays a raised road under the course, but for its gaps.
-void BuildDecks(Engine::SceneObject& parent, const Course& course);
+void BuildDecks(Engine::SceneObject& parent, const Course& course, const Engine::Color& trim);
 
 }  // namespace Vrell::Content

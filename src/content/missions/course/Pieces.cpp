@@ -22,12 +22,6 @@ void ReadStyle(const Json& piece, Course::Style& style) {
     style.rails = piece.Get("rails", style.rails);
 }
 
-void Stand(const Json& piece, Course& course, const Obstacle& prop, const Spot& spot) {
-    const auto variant = static_cast<int>(course.solids.size());
-    course.solids.push_back({{spot, prop.size}, piece});
-    course.scenery.emplace_back([add = prop.add, spot, variant](SceneObject& parent) { add(parent, spot, variant); });
-}
-
 void Straight(const Json& piece, Course& course) {
     course.Advance(NumberIn(piece["straight"], 1, kLongest));
 }
@@ -153,6 +147,12 @@ void ReadPieces(const Json& pieces, const PieceKinds& kinds, Course& course, con
     for (const Course::Solid& solid : course.solids) {
         if (course.Sweeps(solid.ground.Grown(Course::kLeeway, Course::kLeeway))) solid.piece.Fail("blocks the way");
     }
+}
+
+void Stand(const Json& piece, Course& course, const Obstacle& prop, const Spot& spot) {
+    const auto variant = static_cast<int>(course.solids.size());
+    course.solids.push_back({{spot, prop.size}, piece});
+    course.scenery.emplace_back([add = prop.add, spot, variant](SceneObject& parent) { add(parent, spot, variant); });
 }
 
 void AddBay(Course& course, Course::Finish::Kind kind) {

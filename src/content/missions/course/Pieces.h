@@ -19,6 +19,9 @@ void ReadPieces(const Engine::Json& pieces, const PieceKinds& kinds, Course& cou
 /// Fails at `pieces` where a raised road crosses itself without room for a truck in between.
 void CheckHeadroom(const Engine::Json& pieces, const Course& course);
 
+/// Sets a prop out. If it turns out to be in the way, `piece` gets the blame.
+void Stand(const Engine::Json& piece, Course& course, const Obstacle& prop, const Spot& spot);
+
 /// Ends the course in a bay that lies straight on.
 void AddBay(Course& course, Course::Finish::Kind kind);
 
