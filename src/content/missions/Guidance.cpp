@@ -119,7 +119,8 @@ void BuildGuidance() {
     SceneObject& root = SceneObject::Create("Guidance");
     root.layer = kGuideLayer;
     AddGuidanceLine(root);
-    AddPointerArrow(root);
+    // On a stunt course it would point across the water, and hide the obstacle ahead.
+    if (Selection::ActiveMode() != ModeType::StuntMode) AddPointerArrow(root);
     AddMinimap(root);
 }
 

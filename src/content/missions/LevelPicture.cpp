@@ -82,7 +82,8 @@ Points HazardsOf(const LevelPlan& plan) {
     Points places;
     for (const Route& route : plan.routes) {
         for (const RouteLeg& leg : route.legs) {
-            for (const Crossing& crossing : leg.crossings) places.push_back(SpotAlong(leg.Line(), crossing.metres).position);
+            for (const Crossing& crossing : leg.crossings)
+                places.push_back(SpotAlong(leg.Line(), crossing.metres).position);
         }
     }
     return places;

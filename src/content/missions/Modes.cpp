@@ -143,17 +143,17 @@ void ReadStunts(const Json& level, LevelPlan& plan) {
     CheckHeadroom(level["course"], course);
 
     const Color trim = level.Get("trim", Props::RaisedRoadStyle{}.trim);
-    plan.Add(
-        [route = plan.Drive(course), course, line, width, trim, text = level["text"].As<std::string>()](Mission& mission) {
-            BuildDecks(mission.scenery, course, trim);
-            mission.LastStep().onStepStart.Wire(IgnoreHits);
-            std::vector<Footprint> gates = course.checkpoints;
-            gates.push_back({line.Moved(0, -14), {width + 1, 1}});
-            auto& step = AddCheckpoints(mission, route, gates);
-            step.objectiveText = text;
-            step.showWaypointArrow = false;  // A straight line would lead into the water.
-            AddFinishLine(mission, {}, line, 16);
-        });
+    plan.Add([route = plan.Drive(course), course, line, width, trim,
+              text = level["text"].As<std::string>()](Mission& mission) {
+        BuildDecks(mission.scenery, course, trim);
+        mission.LastStep().onStepStart.Wire(IgnoreHits);
+        std::vector<Footprint> gates = course.checkpoints;
+        gates.push_back({line.Moved(0, -14), {width + 1, 1}});
+        auto& step = AddCheckpoints(mission, route, gates);
+        step.objectiveText = text;
+        step.showWaypointArrow = false;  // A straight line would lead into the water.
+        AddFinishLine(mission, {}, line, 16);
+    });
     End<CalculateStuntsRewardsStep, FinishLevelStep>(plan, false);
 }
 

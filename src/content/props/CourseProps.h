@@ -49,6 +49,7 @@ Engine::SceneObject& Ramp(Engine::SceneObject& parent, const Spot& spot, const E
 struct RaisedRoadStyle {
     float width = 10;
     bool rails = false;     ///< Solid ones, outside the width.
+    float flare = 0;        ///< How much wider each side is at the start, from where it narrows like a funnel.
     float footHeight = -5;  ///< Where its supports end.
     Engine::Color trim = Engine::Color::Hex(0xE2483D);
     std::function<bool(const Engine::Vec3&)> isBridging;  ///< Where no support may stand. Optional.

@@ -16,13 +16,34 @@ constexpr float kDeckThickness = 0.7f;
 constexpr float kRailHeight = 0.9f;
 constexpr float kRailWidth = 0.35f;
 constexpr float kSupportSpacing = 18;
+constexpr float kFlareLength = 14;
 
-/// An outline, as seen from behind, at each spot.
-std::vector<Points> Swept(const std::vector<Spot>& spots, const Outline& outline) {
+/// A place along the deck, and how much wider than elsewhere each side is there.
+struct Station {
+    Spot spot;
+    float flare = 0;
+};
+
+std::vector<Station> StationsOf(const Points& centreLine, const RaisedRoadStyle& style) {
+    const float length = std::min(kFlareLength, LengthOf(centreLine));
+    std::vector<Station> stations;
+    float metres = 0;
+    for (const Spot& spot : SpotsOf(centreLine)) {
+        if (!stations.empty()) metres += glm::distance(stations.back().spot.position, spot.position);
+        stations.push_back({spot, style.flare * Clamp01(1 - metres / length)});
+    }
+    return stations;
+}
+
+/// An outline, as seen from behind, at each station. Its points near the middle do not flare.
+std::vector<Points> Swept(const std::vector<Station>& stations, const Outline& outline) {
     std::vector<Points> rows;
-    for (const Spot& spot : spots) {
+    for (const auto& [spot, flare] : stations) {
         Points& row = rows.emplace_back();
-        for (const Vec2& point : outline) row.push_back(spot.ToWorld({point, 0}));
+        for (const Vec2& point : outline) {
+            const float outwards = std::abs(point.x) > 1 ? std::copysign(flare, point.x) : 0;
+            row.push_back(spot.ToWorld({point.x + outwards, point.y, 0}));
+        }
     }
     return rows;
 }
@@ -41,10 +62,10 @@ void AddSkinCollider(SceneObject& object, const std::vector<Points>& rows) {
 void PaintDeck(MeshBuilder& mesh, const Points& centreLine, const RaisedRoadStyle& style) {
     constexpr float kLift = 0.02f;
     const float half = style.width / 2;
-    const std::vector<Spot> spots = SpotsOf(Resampled(centreLine, 2));
-    for (std::size_t i = 1; i < spots.size(); ++i) {
+    const std::vector<Station> stations = StationsOf(Resampled(centreLine, 2), style);
+    for (std::size_t i = 1; i < stations.size(); ++i) {
         const auto stripe = [&](float left, float right) {
-            mesh.Sheet(Swept({spots[i - 1], spots[i]}, {{left, kLift}, {right, kLift}}));
+            mesh.Sheet(Swept({stations[i - 1], stations[i]}, {{left, kLift}, {right, kLift}}));
         };
         mesh.Use(Finishes::RoadPaint(), i % 2 == 0 ? style.trim : kLineWhite);
         stripe(-half, -half + 0.5f);
@@ -96,7 +117,7 @@ SceneObject& Ramp(SceneObject& parent, const Spot& spot, const Vec3& size) {
 
 SceneObject& RaisedRoad(SceneObject& parent, const Points& centreLine, const RaisedRoadStyle& style) {
     SceneObject& object = parent.AddChild("Raised Road");
-    const std::vector<Spot> spots = SpotsOf(centreLine);
+    const std::vector<Station> stations = StationsOf(centreLine, style);
     const float half = style.width / 2;
     const float outer = half + (style.rails ? kRailWidth : 0);
     Outline section{{-outer, -kDeckThickness}, {-half, 0}, {half, 0}, {outer, -kDeckThickness}};
@@ -104,21 +125,21 @@ SceneObject& RaisedRoad(SceneObject& parent, const Points& centreLine, const Rai
         section.insert(section.begin() + 3, {{half, kRailHeight}, {outer, kRailHeight}});
         section.insert(section.begin() + 1, {{-outer, kRailHeight}, {-half, kRailHeight}});
     }
-    AddSkinCollider(object, Swept(spots, section));
+    AddSkinCollider(object, Swept(stations, section));
 
     ShowOnce(
         object,
         [&](MeshBuilder& mesh) {
             mesh.Paint(kDeck).Loft(
-                Swept(spots, {{-half, 0}, {half, 0}, {half, -kDeckThickness}, {-half, -kDeckThickness}}));
+                Swept(stations, {{-half, 0}, {half, 0}, {half, -kDeckThickness}, {-half, -kDeckThickness}}));
             const float top = style.rails ? kRailHeight : 0;
             const float edge = half + (style.rails ? kRailWidth : 0.2f);
             for (const float side : {-1.0f, 1.0f}) {
                 mesh.Use(Materials::NightGlow(), style.trim)
-                    .Loft(Swept(spots, {{side * half, top},
-                                        {side * edge, top},
-                                        {side * edge, -kDeckThickness},
-                                        {side * half, -kDeckThickness}}));
+                    .Loft(Swept(stations, {{side * half, top},
+                                           {side * edge, top},
+                                           {side * edge, -kDeckThickness},
+                                           {side * half, -kDeckThickness}}));
             }
             AddSupports(mesh.Use(Materials::Matte()), centreLine, style);
             PaintDeck(mesh, centreLine, style);

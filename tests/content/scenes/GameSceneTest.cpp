@@ -104,6 +104,17 @@ TEST_F(GameSceneTest, FallingShortOfAJumpPutsTheTruckBackWhereItCanStillMakeIt) 
     EXPECT_EQ(Logged("Resetting vehicle"), 1);
 }
 
+TEST_F(GameSceneTest, ATruckThatHangsOverTheEdgeOfARaisedRoadIsPutBack) {
+    UseLevels(StuntMode, R"({"name": "Test", "text": "Go", "start": [0, 0], "course": [{"straight": 80}]})");
+    Enter(StuntMode);
+    RunFor(4);
+    ASSERT_EQ(Logged("Resetting vehicle"), 0);
+    Transform& pose = Truck().GetTransform();
+    pose.SetPosition({4.3f, 2, 50});
+    ASSERT_TRUE(RunUntil([this] { return Logged("Resetting vehicle") > 0; }, 8));
+    EXPECT_GT(pose.Position().y, 0) << "it fell off instead";
+}
+
 TEST_F(GameSceneTest, ATruckOnItsRoofIsPutBackOnItsWheels) {
     Enter(Career);
     Transform& pose = Truck().GetTransform();

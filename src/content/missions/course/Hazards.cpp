@@ -169,7 +169,9 @@ void Windmill(SceneObject& parent, const Spot& spot, float width, float period) 
     const Vec3 hub = kUp * (kSail + 0.5f);
     const float leg = width / 2 + 1.2f;
     MeshBuilder mill;
-    mill.Paint(kTimber).Box({0, 8.2f, 4.6f}, {2 * leg + 1.4f, 0.7f, 7}, 0.1f).Cylinder(hub, hub + kForward * 3.0f, 0.4f);
+    mill.Paint(kTimber)
+        .Box({0, 8.2f, 4.6f}, {2 * leg + 1.4f, 0.7f, 7}, 0.1f)
+        .Cylinder(hub, hub + kForward * 3.0f, 0.4f);
     mill.Row({0, 0, 2}, {0, 0, 7.2f}, 2, [&] {
         mill.Mirrored([&] { mill.Cylinder({leg, kFoot - spot.position.y, 0}, {leg, 8, 0}, 0.45f); });
     });

@@ -214,6 +214,7 @@ void BuildDecks(SceneObject& parent, const Course& course, const Color& trim) {
     };
     // A station has the style of the stretch that leads to it.
     for (std::size_t from = 0, to = 0; from + 1 < stations.size(); from = to) {
+        const Course::Style& before = stations[from].style;
         const Course::Station& first = stations[from + 1];
         Points line{stations[from].way.position};
         while (to + 1 < stations.size() && isSameDeck(first, stations[to + 1]))
@@ -221,6 +222,8 @@ void BuildDecks(SceneObject& parent, const Course& course, const Color& trim) {
         if (first.deck == Course::Deck::Gap) continue;
 
         Props::RaisedRoadStyle style{.width = first.style.width, .rails = first.style.rails, .trim = trim};
+        // No edge or rail may begin square in the way of a truck that keeps to the side.
+        style.flare = std::max((before.width - style.width) / 2, style.rails && !before.rails ? 1.0f : 0.0f);
         style.isBridging = [&](const Vec3& place) { return RunsBelow(course, place, first.style.width); };
         if (first.deck == Course::Deck::Ramp) style.trim = Props::kLineYellow;
         if (first.style.boost) style.trim = Color::Hex(0x35B8F0);

@@ -43,7 +43,8 @@ void Island(SceneObject& place, float radius, int palms, int variant) {
     for (int i = 0; i < palms; ++i) {
         Show(place, Scenery::Palm(variant + i), around(i, radius - 1.5f - static_cast<float>(i % 3)).Raised(1.2f));
     }
-    for (int i = 0; i < 5; ++i) Show(place, Scenery::Rock(variant + i, kStone), around(i + 9, radius + 4).Raised(-0.3f));
+    for (int i = 0; i < 5; ++i)
+        Show(place, Scenery::Rock(variant + i, kStone), around(i + 9, radius + 4).Raised(-0.3f));
 }
 
 void OnIsland(SceneObject& place, const Model& model, float radius, int variant) {

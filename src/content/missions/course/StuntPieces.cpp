@@ -137,7 +137,7 @@ void Jump(const Json& piece, Course& course) {
 
 /// A pad that throws the truck over a gap, or onto a higher deck.
 void Spring(const Json& piece, Course& course) {
-    constexpr float kLift = 8.5f;    // m/s
+    constexpr float kLift = 8.5f;     // m/s
     constexpr float kSetBack = 3.5f;  // Of the pad from the edge.
     constexpr float kLongestTruck = 9;
     const float gap = NumberIn(piece["spring"], 6, 24);
@@ -165,7 +165,7 @@ void Weave(const Json& piece, Course& course) {
 
     const float pitch = prop.size.y + 0.1f;
     for (int row = 1; row <= rows; ++row) {
-        for (int i = 0; i < static_cast<int>((half + 0.5f) / pitch); ++i) {
+        for (int i = 0; i < static_cast<int>(std::round(half / pitch)); ++i) {
             const float right = -side(row) * (half - pitch * (static_cast<float>(i) + 0.5f));
             Stand(piece, course, prop, course.Here().Moved(right, spacing * static_cast<float>(row), 90));
         }
@@ -226,7 +226,8 @@ void Boost(const Json& piece, Course& course) {
 using AddHazard = void (*)(SceneObject&, const Spot&, float, float);
 
 /// With room to wait before it, and to stop for another behind it. `deck` is what lies within its reach.
-void Cross(Course& course, AddHazard add, float reach, float period, float blockedSeconds, Course::Deck deck = Course::Deck::Road) {
+void Cross(Course& course, AddHazard add, float reach, float period, float blockedSeconds,
+           Course::Deck deck = Course::Deck::Road) {
     const Restyled restyled(course);
     course.style.speed = std::min(course.style.speed, 12.0f);
     course.style.rails = false;
