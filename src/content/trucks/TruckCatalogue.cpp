@@ -90,6 +90,17 @@ TruckDesign ReadTruckDesign(const Json& row) {
 }
 
 /// A stat is written as its value when new and when fully upgraded.
+/// The truck's own paint, and then those for sale, without any that would pass for its own.
+std::vector<Color> BodyColors(const Color& own, const std::vector<Color>& paints) {
+    constexpr float kLeastDifference = 0.15f;
+    std::vector<Color> colors{own};
+    for (const Color& paint : paints) {
+        const Color difference = paint - own;
+        if (std::hypot(difference.r, difference.g, difference.b) >= kLeastDifference) colors.push_back(paint);
+    }
+    return colors;
+}
+
 void ReadStat(const Json& field, float& plain, float& upgraded) {
     const Vec2 range = field.As<Vec2>();
     if (range.x < 0 || range.x > range.y || range.y > 1) field.Fail("expected two rising values from 0 to 1");
@@ -183,8 +194,7 @@ void TruckCatalogue::ReadVehicles(const std::filesystem::path& file) {
         ReadStat(row["power"], profile.powerOfVehicle, profile.maxPowerOfVehicle);
         ReadStat(row["handling"], profile.handlingOfVehicle, profile.maxHandlingOfVehicle);
         ReadStat(row["brakes"], profile.brakesOfVehicle, profile.maxBrakesOfVehicle);
-        profile.bodyColors = {designs.back().paint};
-        profile.bodyColors.insert(profile.bodyColors.end(), paints.begin(), paints.end());
+        profile.bodyColors = BodyColors(designs.back().paint, paints);
         profile.menuTemplate = Template::Of<SceneObject>(
             profile.name, [id](SceneObject& root) { AddShowroomLights(root, BuildCatalogueTruck(root, id)); });
         profile.careerTemplate = Template::Of<CarController>(profile.name, [id](CarController& car) {

@@ -48,6 +48,11 @@ TEST_F(TruckCatalogueTest, TrucksGetDearerAndBetterAndTheDailyRewardsFindTheirIt
         SCOPED_TRACE(truck.vehicleName);
         EXPECT_TRUE(names.insert(truck.vehicleName).second);
         EXPECT_GE(truck.bodyColors.size(), 19u);
+        for (std::size_t paint = 1; paint < truck.bodyColors.size(); ++paint) {
+            const Color change = truck.bodyColors[paint] - truck.bodyColors[0];
+            EXPECT_GT(std::hypot(change.r, change.g, change.b), 0.1f)
+                << "paint " << paint << " looks like the stock one";
+        }
         if (id == 0) continue;
         const VehicleProfile& cheaper = *trucks[id - 1];
         EXPECT_GT(truck.vehiclePrice, cheaper.vehiclePrice);

@@ -39,6 +39,11 @@ constexpr std::array kModes{
     ModeCard{ModeType::FreeRoam, "FREE ROAM", "The open road, and no hurry", &ModeSelectionUI::freeRoamButton},
 };
 
+/// Free roam has no finish, and so no stars.
+bool IsRated(ModeType mode) {
+    return mode != ModeType::FreeRoam;
+}
+
 /// As in "7 / 60", after a star.
 std::string StarTally(ModeType mode) {
     const auto profile = Selection::Mode(mode);
@@ -59,7 +64,7 @@ void BuildModes(ModeSelectionUI& view) {
         auto name = LabelOf(card).FontSize(44).Aligned(Align::BottomLeft).Fill({24, 24, 0, 48});
         name.GetRect().Parent()->SetInsetFromEdge(Edge::Bottom, 0, 176);
         Caption(card, mode.blurb).FontSize(24).Tint(Theme::kText).At(Align::BottomLeft, {24, 18});
-        if (mode.mode != ModeType::FreeRoam) Label(card, StarTally(mode.mode)).At(Align::BottomRight, {24, 16});
+        if (IsRated(mode.mode)) Label(card, StarTally(mode.mode)).At(Align::BottomRight, {24, 16});
         view.*mode.button = card;
     }
 }
@@ -70,6 +75,7 @@ public:
     Ref<Text> number;
     Ref<SceneObject> lock;
     Ref<SceneObject> stars;
+    bool isRated = true;
 
 protected:
     void OnFirstFrame() override {
@@ -77,7 +83,7 @@ protected:
         number->SetText(std::to_string(std::ranges::find(tiles, this) - tiles.begin() + 1));
         const bool open = Require<Engine::Button>().IsInteractable();
         lock->SetActive(!open);
-        stars->SetActive(open);
+        stars->SetActive(open && isRated);
     }
 };
 
@@ -126,9 +132,10 @@ void BuildLevels(LevelSelectionUI& view) {
     auto heading = Row(screen, 32).Height(Theme::kTopBarHeight).At(Align::TopLeft, {152, 0});
     auto title = HudText(heading, "", 56);
     auto tally = HudText(heading, "");
-    view.onListBuilt.Wire(&view, [&name = *title, &stars = *tally](ModeType mode) {
+    view.onListBuilt.Wire(&view, [&view, &name = *title, &stars = *tally](ModeType mode) {
         name.SetText(std::ranges::find(kModes, mode, &ModeCard::mode)->name);
-        stars.SetText(mode == ModeType::FreeRoam ? "" : StarTally(mode));
+        stars.SetText(IsRated(mode) ? StarTally(mode) : "");
+        for (TileMarks* marks : view.Owner().GetComponentsInChildren<TileMarks>()) marks->isRated = IsRated(mode);
     });
 
     auto list = ScrollGrid(screen, "Levels", kTileSize).Fill({Theme::kMargin, 16, kMenuTop - 12, 16});
