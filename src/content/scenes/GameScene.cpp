@@ -10,6 +10,8 @@
 #include "content/trucks/DrivingRig.h"
 #include "engine/scene/Scenes.h"
 #include "game/catalogue/OJX.h"
+#include "game/events/GameEventSystem.h"
+#include "game/world/PlayerResetManager.h"
 #include "game/mission/GameModeBootstrapper.h"
 #include "game/profile/SaveManager.h"
 #include "game/profile/Selection.h"
@@ -60,6 +62,11 @@ void MendSelection() {
     if (!Selection::Level()) SaveManager::GetModeData(Selection::ActiveMode()).selectedLevel = 0;
 }
 
+/// A reset would carry the truck out of its celebration, and give it back to the player.
+void StopResets() {
+    if (auto* resets = PlayerResetManager::Instance()) resets->SetEnabled(false);
+}
+
 void BuildScene() {
     MendSelection();
     BuildLastingServices();
@@ -73,6 +80,7 @@ void BuildScene() {
     session.AddComponent<MissionSystem::PlayerVehicleManager>().startEngine = true;
     session.AddComponent<StrandingWatch>();
     session.AddComponent<AdsBannerHideOnEnable>();
+    UI::GameEventSystem::OnLevelCompleted.Wire(&session, StopResets);
     auto& bootstrapper = session.AddComponent<GameModeBootstrapper>();
     bootstrapper.missionLevelController = session.AddComponent<MissionSystem::MissionLevelController>();
     AddParkingRules(AddGroup(bootstrapper, ModeType::EasyParking));

@@ -25,8 +25,7 @@ int CargoStarCriteria::EvaluateStars(const LevelData& /*level*/) const {
 int PenaltyStarCriteria::EvaluateStars(const LevelData& /*level*/) const {
     const auto* parking = ParkingModeManager::Instance();
     const int hits = parking ? parking->HitsCount() : VehicleDamageController::Instance()->hitCounter;
-    return StarsWithin(static_cast<float>(hits), static_cast<float>(threeStarPenalties),
-                       static_cast<float>(twoStarPenalties));
+    return StarsWithin(hits, threeStarPenalties, twoStarPenalties);
 }
 
 int ScoreStarCriteria::EvaluateStars(const LevelData& /*level*/) const {

@@ -5,7 +5,8 @@
 namespace Vrell::LevelArchitecture {
 
 /// 3, 2 or 1 stars for a measure of which less is better. A limit itself still earns its stars.
-constexpr int StarsWithin(float measured, float threeStarLimit, float twoStarLimit) {
+template <class Measure>
+constexpr int StarsWithin(Measure measured, Measure threeStarLimit, Measure twoStarLimit) {
     if (measured <= threeStarLimit) return 3;
     return measured <= twoStarLimit ? 2 : 1;
 }

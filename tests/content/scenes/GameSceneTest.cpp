@@ -1,5 +1,8 @@
 #include "content/scenes/GameScene.h"
+#include "content/scenes/MenuScenes.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/text/Text.h"
 #include "game/profile/Selection.h"
 #include "game/rules/ParkingModeManager.h"
 #include "game/rules/StuntsModeManager.h"
@@ -17,6 +20,20 @@ namespace {
 class GameSceneTest : public LevelTest {
 protected:
     static bool IsGameOver() { return Playtest::Player::Reachable("RETRY") != nullptr; }
+
+    static bool Shows(std::string_view words) {
+        return std::ranges::any_of(FindAll<Text>(),
+                                   [&](const Text* text) { return text->GetText().find(words) != std::string::npos; });
+    }
+
+    static auto MusicPlaying() {
+        return std::ranges::count_if(FindAll<AudioSource>(),
+                                     [](const AudioSource* source) { return source->isMusic && source->IsPlaying(); });
+    }
+
+    bool ReachesTheMenu() {
+        return RunUntil([] { return Scenes::Find(Content::MenuScenes::kMenu) != nullptr; });
+    }
 
     bool HoldUntil(std::initializer_list<Key> keys, const std::function<bool()>& condition, float limitSeconds) {
         for (const Key key : keys) Input::FeedKey(key, true);
@@ -72,6 +89,7 @@ TEST_F(GameSceneTest, TooManyHitsFailAParkingLevelAndARetryStartsClean) {
     Enter(EasyParking);
     ASSERT_TRUE(HoldUntil({Key::Up, Key::Right}, IsGameOver, 30));
     EXPECT_EQ(ParkingModeManager::Instance()->HitsCount(), 2);
+    EXPECT_TRUE(Shows("Too many hits"));
     EXPECT_EQ(SaveManager::Data().levelsCleared, 0);
     RetryAndClear();
     EXPECT_EQ(VehicleDamageController::Instance()->hitCounter, 0);
@@ -84,7 +102,36 @@ TEST_F(GameSceneTest, DawdlingFailsAStuntLevelAndARetryRestartsTheClock) {
     Enter(StuntMode);
     ASSERT_TRUE(RunUntil(IsGameOver, 20));
     EXPECT_NEAR(StuntsModeManager::Instance()->ElapsedTime, 16, 0.1f);
+    EXPECT_TRUE(Shows("Time is up"));
     RetryAndClear();
+}
+
+TEST_F(GameSceneTest, TimeRunningOutBehindTheLoadingViewDoesNotFreezeTheMenu) {
+    Enter(StuntMode);
+    EXPECT_EQ(MusicPlaying(), 1);
+    player.Click("PAUSE");
+    StuntsModeManager::Instance()->ElapsedTime = StuntsModeManager::Instance()->maxTimeAllowed - 0.2f;
+    player.Click("MENU");
+    ASSERT_TRUE(ReachesTheMenu());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(MusicPlaying(), 1);
+}
+
+TEST_F(GameSceneTest, ASlowerReplayShowsWhatItEarnedAndTheLastLevelEndsInTheMenu) {
+    UseLevels(StuntMode, R"({"name": "Test", "text": "Go", "start": [0, 0], "reward": 750, "limits": [12, 40, 60],
+        "course": [{"straight": 40}]})");
+    Enter(StuntMode);
+    ASSERT_EQ(Autopilot(player).Play(), Outcome::Cleared);
+    EXPECT_TRUE(Shows("+750"));
+    EXPECT_FALSE(Shows("This run"));
+
+    player.Click("REPLAY");
+    AwaitNewTruck();
+    RunFor(12);
+    ASSERT_EQ(Autopilot(player).Play(), Outcome::Cleared);
+    EXPECT_TRUE(Shows("This run earned 2 of 3"));
+    player.Click("FINISH");
+    EXPECT_TRUE(ReachesTheMenu());
 }
 
 TEST_F(GameSceneTest, FallingShortOfAJumpPutsTheTruckBackWhereItCanStillMakeIt) {
@@ -146,6 +193,11 @@ TEST_F(GameSceneTest, APreciseBayWantsTheTruckOnItsMarks) {
     EXPECT_FALSE(isParkedAt(0, 7));
     EXPECT_FALSE(isParkedAt(1, 10));
     EXPECT_TRUE(isParkedAt(0.4f, 9.4f));
+
+    // Once parked it stays there, whatever is pressed.
+    player.Press(Key::R);
+    RunFor(3);
+    EXPECT_NEAR(Truck().GetTransform().Position().z, 10, 0.5f);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "content/screens/hud/LevelScreens.h"
 
+#include <fmt/format.h>
+
 #include "content/screens/Interface.h"
 #include "content/theme/Kit.h"
 #include "content/theme/Shortcuts.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/vehicle/PlayerVehicles.h"
 #include "game/hud/screens/CongratulationsView.h"
 #include "game/hud/screens/ContinueWithRewardUI.h"
 #include "game/hud/screens/CutsceneView.h"
@@ -13,6 +17,10 @@
 #include "game/mission/GameOverUI.h"
 #include "game/profile/SaveManager.h"
 #include "game/profile/Selection.h"
+#include "game/rules/ParkingModeManager.h"
+#include "game/rules/StuntsModeManager.h"
+#include "game/steps/results/RewardSteps.h"
+#include "game/vehicles/VehicleDamageController.h"
 #include "game/views/Sounds2D.h"
 
 using namespace Engine;
@@ -83,10 +91,31 @@ void BuildRevive(ContinueWithRewardUI& view) {
     view.Owner().AddComponent<SoundOnEnable>();
 }
 
+struct Failure {
+    const char* icon;
+    const char* text;
+};
+
+/// The hub gives no reason, so it is read from what the mission has left behind.
+Failure WhatWentWrong() {
+    const auto* parking = LevelArchitecture::ParkingModeManager::Instance();
+    if (parking && parking->HitsCount() >= parking->totalHitsAllowed)
+        return {"traffic_cone", "Too many hits. Take it slowly and mind the corners."};
+    const auto* stunts = LevelArchitecture::StuntsModeManager::Instance();
+    if (stunts && stunts->maxTimeAllowed > 0 && stunts->ElapsedTime >= stunts->maxTimeAllowed)
+        return {"timer_outline", "Time is up. Use the boost on the straights."};
+    if (const CarController* truck = PlayerVehicles::Active(); truck && truck->fuel <= 0)
+        return {"gas_station", "The tank ran dry. Keep an eye on the gauge."};
+    if (VehicleDamageController::Instance()->Health() <= 0)
+        return {"truck_alert", "The truck is wrecked. Leave more room next time."};
+    return {"truck_alert", "That one got away. Take a breath and have another go."};
+}
+
 void BuildGameOver(GameOverUI& view) {
     const Box card = LevelCard(view, "MISSION FAILED", 840, Theme::kBad);
-    Emblem(card, "truck_alert", Theme::kBad);
-    Message(card, "That one got away. Take a breath and have another go.");
+    const Failure failure = WhatWentWrong();
+    Emblem(card, failure.icon, Theme::kBad);
+    Message(card, failure.text);
     const Box actions = Actions(card);
     view.menuButton = Button(actions, "<icon=home> MENU");
     view.restartButton = WithKey(PrimaryButton(actions, "<icon=restart> RETRY"), Key::Enter);
@@ -104,14 +133,30 @@ SceneObject& StarSlot(Box row, int index) {
     return star.Owner();
 }
 
+/// The stars above it are the level's best, so a run that earned fewer is told so.
+void Earnings(Box card) {
+    const PlayerData& profile = SaveManager::Data();
+    const auto* reward = FindFirst<LevelArchitecture::MissionSystem::Steps::RewardStep>(Inactive::Include);
+    const int best = SaveManager::GetLocalLevelData(profile.currentActiveModeId, Selection::LevelIndex()).starsAchieved;
+    if (reward && reward->Earned().stars < best)
+        Message(card, fmt::format("This run earned {} of 3 stars. Your best still stands.", reward->Earned().stars));
+
+    auto sums = Row(card);
+    if (reward) {
+        Label(sums, "EARNED").Tint(Theme::kQuiet);
+        CoinPill(sums, fmt::format("+{}", reward->Earned().cash))->SetColor(Theme::kGood);
+        Spacer(sums, 24);
+    }
+    Label(sums, "BALANCE").Tint(Theme::kQuiet);
+    CoinPill(sums, std::to_string(profile.cash));
+}
+
 void BuildLevelClear(LevelClearUI& view) {
     const Box card = LevelCard(view, "LEVEL CLEAR", 960, Theme::kGood);
     auto stars = Row(card, 8).Gather(Align::Bottom);
     for (int index = 0; index < 3; ++index) view.starObjects.emplace_back(StarSlot(stars, index));
 
-    auto balance = Row(card);
-    Label(balance, "BALANCE").Tint(Theme::kQuiet);
-    CoinPill(balance, UI::Parts::WithSeparators(SaveManager::Data().cash));
+    Earnings(card);
 
     const auto mode = Selection::Mode();
     const bool isLast = !mode || Selection::LevelIndex() >= std::ssize(mode->levels) - 1;

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/ui/Image.h"
+#include "game/rules/StarCriteriaKinds.h"
 
 namespace Vrell::UI::GamePlay::HUD {
 
-/// Fills a row of three stars, if there is one, by a penalty in hits or seconds. A limit itself still earns its stars.
+/// Fills a row of three stars, if there is one, by a penalty in hits or seconds.
 template <class Penalty>
 void ShowStars(Engine::Image* gauge, Penalty penalty, Penalty threeStarLimit, Penalty twoStarLimit) {
-    if (!gauge) return;
-    const float stars = penalty <= threeStarLimit ? 3 : penalty <= twoStarLimit ? 2 : 1;
-    gauge->SetFillAmount(stars / 3);
+    const int stars = LevelArchitecture::StarsWithin(penalty, threeStarLimit, twoStarLimit);
+    if (gauge) gauge->SetFillAmount(static_cast<float>(stars) / 3);
 }
 
 }  // namespace Vrell::UI::GamePlay::HUD

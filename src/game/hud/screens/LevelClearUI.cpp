@@ -25,8 +25,9 @@ void LevelClearUI::NextLevel() {
         return;
     }
     ++progress.selectedLevel;
-    SaveManager::Save();
+    // The load is asked for first, so that a profile that cannot be written does not keep the player here.
     RestartGame();
+    SaveManager::Save();
 }
 
 void LevelClearUI::SetupCallbacks() {

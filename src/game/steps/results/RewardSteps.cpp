@@ -39,15 +39,16 @@ void RewardStep::StartStep() {
 void RewardStep::CalculateAndSaveRewards() {
     const ModeType mode = Selection::ActiveMode();
     const int levelIndex = Selection::LevelIndex();
-    RecordResult(mode, levelIndex, PayAndRate(Selection::Level().get()));
+    earned = PayAndRate(Selection::Level().get());
+    RecordResult(mode, levelIndex, earned.stars);
     SaveManager::Save();
     UI::GameEventSystem::TriggerLevelCompleted(mode, levelIndex);
 }
 
-int RewardStep::PayAndRate(const LevelData* level) const {
-    const int stars = Rate(level);
-    Pay(level ? level->rewardAmount : kStandardReward);
-    return stars;
+RewardStep::Earnings RewardStep::PayAndRate(const LevelData* level) const {
+    const Earnings earnings{.cash = level ? level->rewardAmount : kStandardReward, .stars = Rate(level)};
+    Pay(earnings.cash);
+    return earnings;
 }
 
 int RewardStep::Rate(const LevelData* level) const {
@@ -69,9 +70,9 @@ float CalculateRewardsStep::Penalty() const {
 }
 
 /// The pay comes first, so a rating by score includes it.
-int CalculateRewardsStep::PayAndRate(const LevelData* level) const {
+RewardStep::Earnings CalculateRewardsStep::PayAndRate(const LevelData* level) const {
     Pay(kStandardReward);
-    return Rate(level);
+    return {.cash = kStandardReward, .stars = Rate(level)};
 }
 
 float CalculateParkingRewardsStep::Penalty() const {

@@ -49,7 +49,9 @@ void LoadingManager::PopLoadingView() {
     if (view && view->isInStack()) view->PopMe();
 }
 
-void LoadingManager::OnSceneLoaded() {
+void LoadingManager::OnSceneLoaded(Scene* /*scene*/, LoadMode mode) {
+    // The old scene played on behind the loading view, and a failure there stops game time again.
+    if (mode == LoadMode::Single) Time::SetScale(1);
     PopLoadingView();
     onEndSceneClosed->Raise();
     onSceneLoadedEvent->Raise();

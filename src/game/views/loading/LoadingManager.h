@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Scenes.h"
 #include "game/events/GameEvent.h"
 
 namespace Vrell {
@@ -35,7 +36,7 @@ protected:
 private:
     void ShowLoadingView();
     void PopLoadingView();
-    void OnSceneLoaded();
+    void OnSceneLoaded(Engine::Scene* scene, Engine::LoadMode mode);
     Engine::Routine LoadRoutine();
     Engine::Routine DisableLoadingScreenRoutine(int delay);
 
