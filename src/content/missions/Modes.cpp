@@ -8,6 +8,7 @@
 #include "content/missions/steps/DrivingSteps.h"
 #include "content/missions/steps/PlayerRig.h"
 #include "content/props/CourseProps.h"
+#include "content/theme/Theme.h"
 #include "engine/vehicle/PlayerVehicles.h"
 #include "game/profile/SaveManager.h"
 #include "game/profile/Selection.h"
@@ -151,7 +152,8 @@ void ReadStunts(const Json& level, LevelPlan& plan) {
         gates.push_back({line.Moved(0, -14), {width + 1, 1}});
         auto& step = AddCheckpoints(mission, route, gates);
         step.objectiveText = text;
-        step.showWaypointArrow = false;  // A straight line would lead into the water.
+        step.gizmoColor = Theme::kAccent.WithAlpha(0.4f);  // Blue would be lost against the water.
+        step.showWaypointArrow = false;                    // A straight line would lead into the water.
         AddFinishLine(mission, {}, line, 16);
     });
     End<CalculateStuntsRewardsStep, FinishLevelStep>(plan, false);

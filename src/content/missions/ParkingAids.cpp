@@ -71,6 +71,7 @@ void AddParkingAids(SceneObject& parent) {
     UI::GameEventSystem::OnDestinationReached.Wire(&ribbon, [&ribbon] { ribbon.SetActive(false); });
     auto& marks = parent.AddComponent<ParkingCollisionObjectModifier>();
     marks.onHitMaterial = Material::Make({.color = Theme::kBad, .emission = Theme::kBad.Shaded(0.5f)});
+    marks.spawnHeightOffset = 4.6f;  // Any lower, and the cab hides it.
     marks.collisionObject = Template::Of<SceneObject>("Hit marker", BuildHitMarker);
 }
 

@@ -11,7 +11,6 @@
 #include "engine/scene/Scenes.h"
 #include "game/catalogue/OJX.h"
 #include "game/events/GameEventSystem.h"
-#include "game/world/PlayerResetManager.h"
 #include "game/mission/GameModeBootstrapper.h"
 #include "game/profile/SaveManager.h"
 #include "game/profile/Selection.h"
@@ -19,6 +18,9 @@
 #include "game/rules/StuntsModeManager.h"
 #include "game/services/ads/SceneAds.h"
 #include "game/vehicles/PlayerVehicleManager.h"
+#include "game/views/loading/LoadingManager.h"
+#include "game/views/loading/LoadingView.h"
+#include "game/world/PlayerResetManager.h"
 
 using namespace Engine;
 using namespace Vrell::LevelArchitecture;
@@ -67,6 +69,14 @@ void StopResets() {
     if (auto* resets = PlayerResetManager::Instance()) resets->SetEnabled(false);
 }
 
+/// The environment comes a frame after this scene, and building it takes a while. Its arrival lifts the view again.
+void CoverTheEmptyScene() {
+    constexpr int kLongestSeconds = 1;
+    LoadingManager::ScenelessLoading(kLongestSeconds);
+    // A view spends its first frame unseen, and that is the very frame to cover.
+    if (auto* view = UI::GlobalViewStack::Instance()->FindWindow<UI::LoadingView>()) view->canvasGroup()->alpha = 1;
+}
+
 void BuildScene() {
     MendSelection();
     BuildLastingServices();
@@ -80,6 +90,7 @@ void BuildScene() {
     session.AddComponent<MissionSystem::PlayerVehicleManager>().startEngine = true;
     session.AddComponent<StrandingWatch>();
     session.AddComponent<AdsBannerHideOnEnable>();
+    UI::GameEventSystem::OnMissionInitialized.Wire(&session, CoverTheEmptyScene);
     UI::GameEventSystem::OnLevelCompleted.Wire(&session, StopResets);
     auto& bootstrapper = session.AddComponent<GameModeBootstrapper>();
     bootstrapper.missionLevelController = session.AddComponent<MissionSystem::MissionLevelController>();

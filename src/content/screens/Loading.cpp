@@ -49,6 +49,18 @@ void Road(Box parent) {
     }
 }
 
+/// A level shows one view before its scene is loaded and another after, which must look like the same one.
+std::string_view TipOfThisLoad() {
+    constexpr float kOneLoadSeconds = 3;
+    struct Shown {
+        std::string_view tip;
+        float until = -1;
+    };
+    auto& shown = Service<Shown>();
+    if (Time::RealNow() > shown.until) shown = {DrivingTip(), Time::RealNow() + kOneLoadSeconds};
+    return shown.tip;
+}
+
 void BuildLoading(UI::LoadingView& view) {
     view.isInstantView = true;
     Wallpaper(view);
@@ -63,7 +75,7 @@ void BuildLoading(UI::LoadingView& view) {
 
     auto tip = HudPanel(screen, "Tip").Pad(Padding::Sides(32, 24)).At(Align::Bottom, {0, 96});
     Icon(tip, "lightbulb_on", 40, Theme::kAccent);
-    Body(tip, DrivingTip());
+    Body(tip, TipOfThisLoad());
 }
 
 }  // namespace

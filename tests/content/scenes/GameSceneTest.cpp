@@ -7,6 +7,7 @@
 #include "game/rules/ParkingModeManager.h"
 #include "game/rules/StuntsModeManager.h"
 #include "game/vehicles/VehicleDamageController.h"
+#include "game/views/loading/LoadingView.h"
 #include "game/world/PlayerResetManager.h"
 #include "tests/content/missions/LevelTest.h"
 
@@ -57,6 +58,20 @@ TEST_F(GameSceneTest, ANewProfileThatEntersItDirectlyPlaysTheFirstJob) {
     EXPECT_NE(LoadingManager::Instance(), nullptr);
     EXPECT_TRUE(HoldUntil(
         {Key::Up}, [] { return Truck().ForwardSpeed() > 20; }, 5));
+}
+
+TEST_F(GameSceneTest, TheLoadingViewStaysUntilThereIsALevelToSee) {
+    Enter(EasyParking);
+    const Ref<CarController> old = Truck();
+    player.Click("PAUSE");
+    player.Click("RESTART");
+    player.Frames(2);
+    EXPECT_TRUE(RunUntil([] {
+        const auto* view = FindFirst<UI::LoadingView>();
+        return !view || view->canvasGroup()->alpha < 1;
+    }));
+    EXPECT_FALSE(old);
+    EXPECT_NE(PlayerVehicles::Active(), nullptr);
 }
 
 TEST_F(GameSceneTest, ClearedLevelsLeaveCashStarsAndUnlocksOnDisk) {

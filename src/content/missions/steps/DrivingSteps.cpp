@@ -1,8 +1,8 @@
 #include "content/missions/steps/DrivingSteps.h"
 
+#include "content/missions/Guidance.h"
 #include "content/missions/course/Pieces.h"
 #include "content/missions/steps/Destinations.h"
-#include "content/theme/Theme.h"
 #include "engine/physics/Collider.h"
 #include "engine/vehicle/PlayerVehicles.h"
 #include "game/steps/flow/FlowSteps.h"
@@ -133,7 +133,7 @@ Steps::CheckpointSequenceStep& AddCheckpoints(Mission& mission, const Route& rou
                                               const std::vector<Footprint>& gates) {
     auto& step = mission.AddStep<Steps::CheckpointSequenceStep>("Checkpoints", route);
     step.requirePlayerVehicle = true;
-    step.gizmoColor = Theme::kAccent.WithAlpha(0.24f);
+    step.gizmoColor = kGuideColor.WithAlpha(0.4f);
     // They outlast the step, since a reset goes back to the last one cleared.
     SceneObject& holder = mission.scenery.AddChild("Checkpoints");
     holder.layer = Layers::kHiddenFromMinimap;

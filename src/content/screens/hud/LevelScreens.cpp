@@ -144,11 +144,11 @@ void Earnings(Box card) {
     auto sums = Row(card);
     if (reward) {
         Label(sums, "EARNED").Tint(Theme::kQuiet);
-        CoinPill(sums, fmt::format("+{}", reward->Earned().cash))->SetColor(Theme::kGood);
+        CoinPill(sums, "+" + UI::Parts::WithSeparators(reward->Earned().cash))->SetColor(Theme::kGood);
         Spacer(sums, 24);
     }
     Label(sums, "BALANCE").Tint(Theme::kQuiet);
-    CoinPill(sums, std::to_string(profile.cash));
+    CoinPill(sums, UI::Parts::WithSeparators(profile.cash));
 }
 
 void BuildLevelClear(LevelClearUI& view) {

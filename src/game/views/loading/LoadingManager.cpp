@@ -63,8 +63,10 @@ Routine LoadingManager::LoadRoutine() {
 }
 
 Routine LoadingManager::DisableLoadingScreenRoutine(int delay) {
+    const Ref<UI::LoadingView> timed = currentLoadingView;
     co_await RealSeconds(static_cast<float>(delay));
-    PopLoadingView();
+    // A load may have lifted that view early, and another may be showing its own by now.
+    if (timed) PopLoadingView();
 }
 
 }  // namespace Vrell

@@ -72,9 +72,7 @@ Tween TriggerVisuals::Fade(Shape& shape, float alpha, float seconds) const {
 }
 
 void TriggerVisuals::FadeThenSwing(Shape& shape, float from, float to) {
-    Fade(shape, from, kFadeSeconds).OnComplete([this, &shape, to] {
-        SwingForever(Fade(shape, to, kSwingSeconds));
-    });
+    Fade(shape, from, kFadeSeconds).OnComplete([this, &shape, to] { SwingForever(Fade(shape, to, kSwingSeconds)); });
 }
 
 }  // namespace Vrell::LevelArchitecture::MissionSystem
