@@ -89,7 +89,6 @@ TruckDesign ReadTruckDesign(const Json& row) {
     return design;
 }
 
-/// A stat is written as its value when new and when fully upgraded.
 /// The truck's own paint, and then those for sale, without any that would pass for its own.
 std::vector<Color> BodyColors(const Color& own, const std::vector<Color>& paints) {
     constexpr float kLeastDifference = 0.15f;
@@ -101,6 +100,7 @@ std::vector<Color> BodyColors(const Color& own, const std::vector<Color>& paints
     return colors;
 }
 
+/// A stat is written as its value when new and when fully upgraded.
 void ReadStat(const Json& field, float& plain, float& upgraded) {
     const Vec2 range = field.As<Vec2>();
     if (range.x < 0 || range.x > range.y || range.y > 1) field.Fail("expected two rising values from 0 to 1");
