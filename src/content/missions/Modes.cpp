@@ -4,6 +4,7 @@
 #include "content/missions/Vocabulary.h"
 #include "content/missions/course/Lining.h"
 #include "content/missions/course/Pieces.h"
+#include "content/missions/road/Conditions.h"
 #include "content/missions/steps/Destinations.h"
 #include "content/missions/steps/DrivingSteps.h"
 #include "content/missions/steps/PlayerRig.h"
@@ -73,6 +74,7 @@ void BeginInYard(const Json& level, LevelPlan& plan) {
     const Spot start = at ? ReadSpot(*at, plan.yard->centre) : plan.yard->centre.Moved(-Road::kLaneOffset, -8, 180);
     Begin(level, start, plan);
     HandOver<StandardVehicleControlStep>(plan, HUDType::Standard);
+    OfferRevive(plan);
 }
 
 void ReadJob(const Json& level, LevelPlan& plan) {

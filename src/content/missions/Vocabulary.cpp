@@ -1,5 +1,9 @@
 #include "content/missions/Vocabulary.h"
 
+#include "content/missions/road/Conditions.h"
+#include "content/missions/road/Junctions.h"
+#include "content/missions/road/Race.h"
+#include "content/missions/road/RoadsideItems.h"
 #include "content/missions/steps/BulkSteps.h"
 #include "content/missions/steps/Cutscene.h"
 #include "content/missions/steps/DrivingSteps.h"
@@ -17,6 +21,9 @@ const std::vector<Kind<LevelPlan>>& StepKinds() {
         {"drive", ReadDrive, {"speed"}},
         {"pullUp", ReadPullUp, {"pieces"}},
         {"deliver", ReadDeliver, {"pieces"}},
+        {"race", ReadRace, {"speed"}},
+        {"sky", ReadWeatherStep, {"rain"}},
+        {"rain", ReadWeatherStep, {}},
         {"wait", ReadWait, {}},
         {"couple", ReadCouple, {"at"}},
         {"uncouple", ReadUncouple, {"pieces"}},
@@ -48,7 +55,8 @@ const std::vector<Extra>& StepExtras() {
 
 const std::vector<Extra>& LevelExtras() {
     static const std::vector<Extra> extras{
-        {"starTimes", ReadStarTimes},
+        {"starTimes", ReadStarTimes}, {"sky", ReadSky},       {"rain", ReadRain},
+        {"shower", ReadShower},       {"lights", ReadLights}, {"roadside", ReadRoadside},
     };
     return extras;
 }

@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/environments/Weather.h"
 #include "content/missions/Guidance.h"
 #include "content/missions/ParkingAids.h"
 #include "content/missions/StrandingWatch.h"
@@ -85,6 +86,7 @@ void BuildScene() {
     PlayMusic(Sound::DrivingMusic);
     BuildDrivingRig();
     BuildGuidance();
+    BuildWeather();
 
     SceneObject& session = SceneObject::Create("Session");
     session.AddComponent<MissionSystem::PlayerVehicleManager>().startEngine = true;

@@ -1,5 +1,6 @@
 #include "content/scenes/LastingServices.h"
 
+#include "content/scenes/Feedbacks.h"
 #include "engine/scene/SceneObject.h"
 #include "game/services/AppServicesInit.h"
 #include "game/services/AuthManager_Tarn.h"
@@ -27,6 +28,7 @@ void BuildAds(const std::shared_ptr<GameEvent>& leavingScene) {
 }  // namespace
 
 void BuildLastingServices() {
+    BuildFeedbacks();
     if (LoadingManager::Instance()) return;
     auto& loader = SceneObject::Create("Loading manager").AddComponent<LoadingManager>();
     loader.loadingDelay = 0.8f;  // Long enough for the loading view to come in.

@@ -8,6 +8,7 @@ namespace Vrell::Content {
 
 /// Sorting orders of the canvases, from the back. Each view of a stack takes one more than the view below it.
 namespace SortingOrder {
+constexpr int kUnderViews = -10;  ///< For what belongs to the scene more than to a screen.
 constexpr int kViews = 100;
 constexpr int kAboveViews = 300;  ///< For what stays while views come and go.
 constexpr int kHouseCards = 400;

@@ -26,6 +26,17 @@ bool HasConnectedInterface() {
     return connected;
 }
 
+/// Opened on its first use. SDL closes it with the window.
+struct Motor {
+    SDL_Haptic* haptic = nullptr;
+
+    Motor() {
+        if (!IsPhone() || SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
+        haptic = SDL_NumHaptics() > 0 ? SDL_HapticOpen(0) : nullptr;
+        if (haptic && SDL_HapticRumbleInit(haptic) != 0) haptic = nullptr;
+    }
+};
+
 }  // namespace
 
 Overrides& Pretend() {
@@ -52,6 +63,12 @@ Region CurrentRegion() {
         freelocale(locale);
     }
     return region.code.size() == 2 && region.code != "  " ? region : Region{"ZZ", "Unknown Region"};
+}
+
+void Vibrate(float strength, float seconds) {
+    vibrated.Raise(strength, seconds);
+    if (SDL_Haptic* haptic = Service<Motor>().haptic)
+        SDL_HapticRumblePlay(haptic, strength, static_cast<Uint32>(seconds * 1000));
 }
 
 void OpenAddress(const std::string& address) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Signal.h"
+
 // What the game may ask about the machine that it runs on.
 namespace Engine::Device {
 
@@ -25,6 +27,10 @@ bool IsPhone();
 bool IsOnline();
 /// From the user's locale. "ZZ" and "Unknown Region" when that names none.
 Region CurrentRegion();
+
+/// Shakes a phone, with a strength in 0..1. Anything else has no motor, and only raises `vibrated`.
+void Vibrate(float strength, float seconds);
+inline StaticSignal<float, float> vibrated;
 
 /// Shows a web address in the browser. A run without a window only logs it.
 void OpenAddress(const std::string& address);

@@ -3,6 +3,7 @@
 #include "content/screens/DrivingControls.h"
 #include "content/screens/Interface.h"
 #include "content/screens/hud/Hud.h"
+#include "content/screens/hud/RoadAids.h"
 #include "content/theme/Kit.h"
 #include "content/theme/Shortcuts.h"
 #include "game/hud/driving/FuelGauge.h"
@@ -42,6 +43,7 @@ void CabSwitches(HUDPanelControls& layout) {
     LookOf(*layout.hornButton).sound.reset();
     layout.indicatorToggleGroup = row.Owner().AddComponent<ToggleGroup>();
     layout.indicatorToggleGroup->allowSwitchOff = true;
+    ConnectToWeather(layout);
 }
 
 HUDPanelControls& ControlLayout(Box parent, std::string name, MobileLayout kind) {

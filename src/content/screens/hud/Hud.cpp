@@ -5,6 +5,7 @@
 #include "content/screens/hud/LevelScreens.h"
 #include "content/screens/hud/MachinePanels.h"
 #include "content/screens/hud/Objectives.h"
+#include "content/screens/hud/RoadAids.h"
 #include "content/theme/Kit.h"
 #include "content/theme/Shortcuts.h"
 #include "game/events/GameEventSystem.h"
@@ -48,6 +49,7 @@ void BuildRoot(CoreGameplayHUDView& view) {
     WithKey(HudButton(corner, "RESET", "backup_restore"), Key::R, "R")
         ->onClick.Wire(&GameEventSystem::TriggerPlayerResetRequested);
     view.minimapRoot = Minimap(view);
+    TrafficLightMirror(view);
     ObjectiveBanner(view);
 }
 

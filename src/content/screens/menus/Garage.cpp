@@ -87,8 +87,6 @@ void BuildGarage(GarageUI& view) {
 
     view.buyButton = MainAction(screen, "<icon=cart> BUY");
     view.playButton = MainAction(screen, "PLAY <icon=play>");
-    Chime(view.onVehiclePurchased, Sound::Purchase);
-    Chime(view.onInsufficientFunds, Sound::Error);
 }
 
 /// A stat that is fully upgraded has no price, and nothing to press.
@@ -147,7 +145,6 @@ void BuildUpgrades(UpgradeUI& view) {
     view.handlingUpgradeButton = UpgradeRow(rows, "HANDLING", "steering", "Steer more sharply");
     view.brakesUpgradeButton = UpgradeRow(rows, "BRAKES", "car_brake_alert", "Stop in less room");
     view.closeButton = MainAction(screen, "<icon=check_bold> DONE");
-    Chime(view.onUpgraded, Sound::Purchase);
 }
 
 /// The corners of a viewfinder.

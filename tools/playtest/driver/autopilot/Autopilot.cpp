@@ -90,7 +90,9 @@ float Autopilot::Seconds() const {
 void Autopilot::Frame() {
     if (onFrame) onFrame();
     if (Time::Scale() == 0) AnswerQuestion(player);
-    if (CarController* car = PlayerVehicles::Active()) driver.Work(*car);
+    if (CarController* car = PlayerVehicles::Active()) driver.Work(*car, manners.SpeedLimit(*car));
+    if (const Selectable* belt = manners.WantsBelt() ? Player::Reachable("SEAT BELT") : nullptr)
+        return player.Click(*belt);
     if (const Selectable* boost = driver.CanBoost() ? ReadyBoostButton() : nullptr) return player.Click(*boost);
     player.Frames();
 }
@@ -105,6 +107,7 @@ void Autopilot::DriveUntil(std::string_view what, const std::function<bool()>& c
 
 void Autopilot::TakeUp(Step& step) {
     current = step;
+    manners.LookAround();
     if (const auto* way = step.GetComponent<Content::StepRoute>()) driver.Append(way->route);
     if (const StepScript script = ScriptFor(step)) script(*this, step);
     lastProgressAt = Time::RealNow();

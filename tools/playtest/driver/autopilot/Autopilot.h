@@ -8,6 +8,7 @@
 #include "game/mission/MissionStep.h"
 #include "tools/playtest/driver/Player.h"
 #include "tools/playtest/driver/autopilot/Driver.h"
+#include "tools/playtest/driver/autopilot/RoadManners.h"
 
 namespace Playtest {
 
@@ -51,6 +52,7 @@ private:
     void TakeUp(Step& step);
     void WatchProgress();
 
+    RoadManners manners;
     Outcome outcome = Outcome::Playing;
     Engine::Ref<Step> current;
     float began = 0;

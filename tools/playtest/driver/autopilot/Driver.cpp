@@ -75,7 +75,7 @@ bool Driver::CanBoost() const {
     return !tracks.empty() && tracks.front().At(metres).boost && !tracks.front().At(metres - 12).boost;
 }
 
-void Driver::Work(CarController& car) {
+void Driver::Work(CarController& car, float speedLimit) {
     car.input.throttle = car.input.brake = car.input.handbrake = 0;
     if (car.Body().isKinematic) {
         isLost = true;  // The game is moving it.
@@ -102,8 +102,9 @@ void Driver::Work(CarController& car) {
     const float toEnd = ToEnd(car);
     const float allowed = std::min(track.At(metres).speed, track.At(metres + 0.4f * speed).speed);
     car.input.steer = Steering(car, lead, fix.lateral, speed);
-    WorkPedals(car, speed,
-               toEnd < kArrived ? 0 : std::min({allowed, SpeedToStopIn(toEnd), SpeedForCrossings(car, speed)}));
+    WorkPedals(
+        car, speed,
+        toEnd < kArrived ? 0 : std::min({allowed, speedLimit, SpeedToStopIn(toEnd), SpeedForCrossings(car, speed)}));
     if (toEnd < kArrived && speed < kStandstill) NextTrack();
 }
 

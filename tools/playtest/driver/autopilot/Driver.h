@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <optional>
 
 #include "engine/vehicle/CarController.h"
@@ -16,8 +17,8 @@ public:
     /// Forgets them, and so brings the vehicle to a stand.
     void Clear();
 
-    /// Once before each frame.
-    void Work(Engine::CarController& car);
+    /// Once before each frame. It keeps below `speedLimit`, in metres per second.
+    void Work(Engine::CarController& car, float speedLimit = std::numeric_limits<float>::max());
 
     bool HasArrived() const { return tracks.empty(); }
     /// Metres of route covered so far, and still to go. Ground that a reset takes back counts only once.
