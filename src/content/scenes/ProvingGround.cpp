@@ -15,6 +15,7 @@
 #include "engine/vehicle/PlayerVehicles.h"
 #include "game/cameras/CameraOcclude.h"
 #include "game/events/GameEventSystem.h"
+#include "game/events/GameEventSystemInvoker.h"
 #include "game/profile/Selection.h"
 #include "game/utility/EventDrivers.h"
 #include "game/utility/SceneHelpers.h"
@@ -234,15 +235,16 @@ void AddTrailer(SceneObject& root) {
 }
 
 void AddSwitches(Box screen) {
+    // Wired like any scene's switches, through the forwarder; the boost, repair and reset events have none.
+    using Invoker = UI::Bridging::GameEventSystemInvoker;
+    auto& hub = screen.Owner().AddComponent<Invoker>();
     auto row = Row(screen).At(Align::Top);
-    HudButton<Toggle>(row, "LIGHTS", "car_light_dimmed")->onValueChanged.Wire([](bool on) {
-        GameEventSystem::TriggerHeadlightsToggled(on);
+    HudButton<Toggle>(row, "LIGHTS", "car_light_dimmed")->onValueChanged.Wire(&hub, [&hub](bool on) {
+        hub.TriggerHeadlightsToggled(on);
     });
-    HudButton<Toggle>(row, "HAZARD", "hazard_lights")->onValueChanged.Wire(GameEventSystem::TriggerIndicatorDouble);
-    HudButton<Toggle>(row, "WIPERS", "wiper")->onValueChanged.Wire([](bool on) {
-        GameEventSystem::TriggerWiperToggled(on);
-    });
-    HudButton(row, "HORN", "bugle")->onClick.Wire(GameEventSystem::TriggerHornPressed);
+    HudButton<Toggle>(row, "HAZARD", "hazard_lights")->onValueChanged.Wire(&hub, &Invoker::TriggerIndicatorDouble);
+    HudButton<Toggle>(row, "WIPERS", "wiper")->onValueChanged.Wire(&hub, &Invoker::TriggerWiperToggled);
+    HudButton(row, "HORN", "bugle")->onClick.Wire(&hub, &Invoker::TriggerHornPressed);
     HudButton(row, "BOOST", "fire")->onClick.Wire(GameEventSystem::TriggerNOSUseRequested);
     HudButton(row, "REPAIR", "wrench")->onClick.Wire(GameEventSystem::TriggerVehicleRepaired);
     HudButton(row, "RESET", "restore")->onClick.Wire(GameEventSystem::TriggerPlayerResetRequested);

@@ -188,6 +188,16 @@ TEST_F(ProvingGroundTest, HitsWreckTheTruckAndARepairGivesItBack) {
     EXPECT_EQ(VehicleDamageController::Instance()->hitCounter, 0) << "no hit outlives its scene";
 }
 
+TEST_F(ProvingGroundTest, TheCabSwitchesReachTheHub) {
+    std::vector<std::string> heard;
+    GameEventSystem::OnHeadlightsToggled.Subscribe([&](bool on) { heard.push_back(fmt::format("lights {}", on)); });
+    GameEventSystem::OnIndicatorDouble.Subscribe([&] { heard.emplace_back("hazard"); });
+    GameEventSystem::OnWiperToggled.Subscribe([&](bool on) { heard.push_back(fmt::format("wipers {}", on)); });
+    GameEventSystem::OnHornPressed.Subscribe([&] { heard.emplace_back("horn"); });
+    for (const char* name : {"LIGHTS", "HAZARD", "WIPERS", "HORN", "LIGHTS"}) Click(Control(name));
+    EXPECT_THAT(heard, testing::ElementsAre("lights true", "hazard", "wipers true", "horn", "lights false"));
+}
+
 TEST_F(ProvingGroundTest, KeyboardSteeringEasesInAndReturnsToCentre) {
     Input::FeedKey(Key::D, true);
     RunFor(0.1f);
