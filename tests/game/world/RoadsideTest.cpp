@@ -116,6 +116,23 @@ TEST_F(RoadsideTest, TheBoardRanksWhoeverCanRaceAndLeavesSpareRowsEmpty) {
     EXPECT_DOUBLE_EQ(rival.Percent(), 0.1);
 }
 
+TEST_F(RoadsideTest, WithoutAPlayerOnTheSplineTheOpponentsRaceAlone) {
+    auto& course = Spawn<Spline>();
+    course.path = SplinePath({{0, 0, 0}, {0, 0, 100}});
+    auto& rival = SceneObject::Create("Rival").AddComponent<SplineFollower>();
+    rival.spline = course;
+    auto& board = Spawn<SplineRacePositioner>();
+    board.DisplayText = {Spawn<Text>(), Spawn<Text>()};
+
+    board.StartLevel({rival.Owner()});
+    RunFor(3.5f);
+
+    EXPECT_EQ(Logged("[SplineRacePositioner] The player has no vehicle with a SplineProjector."), 1);
+    EXPECT_TRUE(board.startedRace);
+    EXPECT_EQ(board.DisplayText[0]->GetText(), "1_Rival");
+    EXPECT_EQ(board.DisplayText[1]->GetText(), "");
+}
+
 TEST_F(RoadsideTest, AFlarePulsesUntilItIsSwitchedOff) {
     auto& flare = Spawn<LensFlare>();
     auto& pulse = flare.Owner().AddComponent<PulsingLensFlare>();

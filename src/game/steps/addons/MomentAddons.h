@@ -79,6 +79,9 @@ private:
 
 class SkyboxMissionAddon : public MissionDirectorAddon {
 public:
+    using SkyboxMode = Vrell::SkyboxMode;
+    using RainToggle = Vrell::RainToggle;
+
     SkyboxMode startSkybox = SkyboxMode::None;
     RainToggle startRain = RainToggle::None;
     SkyboxMode completeSkybox = SkyboxMode::None;

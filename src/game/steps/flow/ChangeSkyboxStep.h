@@ -8,6 +8,9 @@ namespace Vrell::LevelArchitecture::MissionSystem::Steps {
 /// Changes the sky and the rain, and completes at once.
 class ChangeSkyboxStep : public MissionStep {
 public:
+    using SkyboxMode = Vrell::SkyboxMode;
+    using RainToggle = Vrell::RainToggle;
+
     SkyboxMode skybox = SkyboxMode::None;
     RainToggle rain = RainToggle::None;
 

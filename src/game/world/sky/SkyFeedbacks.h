@@ -23,6 +23,9 @@ private:
 /// Changes the sky and the rain as one step of a feedback sequence.
 class SkyboxChangerFeedback : public SwitchableFeedback<SkyboxChangerFeedback> {
 public:
+    using SkyboxMode = Vrell::SkyboxMode;
+    using RainToggle = Vrell::RainToggle;
+
     SkyboxMode skybox = SkyboxMode::None;
     RainToggle rain = RainToggle::None;
 

@@ -24,6 +24,7 @@ namespace Vrell {
 
 class LightController;
 
+// Each class that sets the sky names these as its own.
 enum class SkyboxMode { None, Day, Night, Evening, Random };
 enum class RainToggle { None, Start, Stop };
 
