@@ -18,10 +18,17 @@ public:
         bool CanShow() const override { return shown == 0; }
         void Show() override { ++shown; }
     };
+    struct Banner : Engine::BannerAd {
+        bool visible = true;
+
+        void Show() override { visible = true; }
+        void Hide() override { visible = false; }
+    };
 
     bool failing = false;  ///< Read when an answer is given.
     std::map<Engine::AdFormat, int> adRequests;
     std::map<Engine::AdFormat, std::shared_ptr<Ad>> latestAd;
+    std::map<Engine::AdFormat, Banner*> latestBanner;  ///< Owned by the one who asked for it.
 
     /// Must outlive the run.
     void Install() {
@@ -90,15 +97,12 @@ private:
         std::unique_ptr<Engine::BannerAd> LoadBanner(Engine::AdFormat format, Engine::AdPosition,
                                                      const std::string&) override {
             ++script.adRequests[format];
-            return std::make_unique<Banner>();
+            auto banner = std::make_unique<Banner>();
+            script.latestBanner[format] = banner.get();
+            return banner;
         }
 
         ScriptedServices& script;
     };
-    struct Banner : Engine::BannerAd {
-        void Show() override {}
-        void Hide() override {}
-    };
-
     std::vector<std::function<void()>> waiting;
 };

@@ -1,5 +1,7 @@
 #include <thread>
 
+#include "game/events/GameEvent.h"
+#include "game/services/ads/SceneAds.h"
 #include "game/services/ads/ZoldAdCaller.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ScriptedServices.h"
@@ -103,6 +105,33 @@ TEST_F(AdManagerTest, ResumingShowsAnAppOpenAdAfterTheCooldownEvenIfTheLastFaile
     EXPECT_EQ(latestAd[AdFormat::AppOpen]->shown, 0);
     ComeBackAfter(16);
     EXPECT_EQ(latestAd[AdFormat::AppOpen]->shown, 1);
+}
+
+TEST_F(AdManagerTest, EachBannerIsMadeOnceAndASceneEventHidesItUnlessItsFlagIsSet) {
+    Start();
+    auto& asker = Spawn<Vrell::AdsBannerShowOnEnable>();
+    auto leaving = std::make_shared<Vrell::GameEvent>();
+    auto& displayer = Spawn<Vrell::SceneAdsDisplayer>([&](Vrell::SceneAdsDisplayer& ads) {
+        ads.OnAdpBannerShow.event = leaving;
+        ads.OnMrectBannerShow.event = leaving;
+    });
+    int kept = 0;
+    displayer.DoOnAdp.Subscribe([&] { ++kept; });
+    Banner& top = *latestBanner.at(AdFormat::Banner);
+    Banner& rectangle = *latestBanner.at(AdFormat::MediumRectangle);
+
+    leaving->Raise();
+    EXPECT_FALSE(top.visible || rectangle.visible);
+    asker.Owner().SetActive(false);
+    asker.Owner().SetActive(true);
+    EXPECT_TRUE(top.visible && rectangle.visible);
+    displayer.ToShowAdp = true;
+    leaving->Raise();
+    EXPECT_TRUE(top.visible);
+    EXPECT_FALSE(rectangle.visible);
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(adRequests[AdFormat::Banner], 1);
+    EXPECT_EQ(adRequests[AdFormat::MediumRectangle], 1);
 }
 
 }  // namespace
