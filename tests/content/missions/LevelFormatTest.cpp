@@ -40,6 +40,7 @@ TEST_F(LevelFormatTest, AMistakeNamesTheFileAndTheField) {
         {StuntMode, CourseLevel(R"({"straight": 60, "rise": -5})"), "course[0].rise: leads under the water"},
         {StuntMode, CourseLevel(R"({"sight": "crag", "at": [15, 40]}, {"straight": 60})"), "course[0]: blocks the way"},
         {Career, JobLevel(R"({"race": ["Mesa"]})"), "steps[0]: needs a drive before it"},
+        {Career, JobLevel(R"({"drive": ["Town"]}, {"race": ["Crossroads"]})"), "steps[1].race: leads nowhere"},
         {Career, JobLevel(R"({"wait": 1})", R"("lights": ["Depot"], )"), "lights[0]: expected a crossroads"},
         {EasyParking, CourseLevel(bay, R"("roadside": [{"cash": 9}], )"), "roadside: this level's way has no open"},
         {Career, JobLevel(R"({"drive": ["Atlantis"]})"), "steps[0].drive: "},

@@ -115,7 +115,9 @@ Route TripThrough(const Json& places, float speed, LevelPlan& plan) {
         plan.trip.insert(plan.trip.end(), names.begin(), names.end());
         road = plan.map->Route(plan.trip);
         const float spacing = LengthOf(road) / static_cast<float>(road.size() - 1);
-        road.erase(road.begin(), road.begin() + static_cast<std::ptrdiff_t>(std::ceil(driven / spacing)));
+        // A trip that doubles back to where it began can be shorter than what was driven of it.
+        const auto done = std::min(road.size(), static_cast<std::size_t>(std::ceil(driven / spacing)));
+        road.erase(road.begin(), road.begin() + static_cast<std::ptrdiff_t>(done));
     } catch (const std::invalid_argument& failure) {
         places.Fail(failure.what());
     }
