@@ -28,7 +28,14 @@ constexpr float kLongDrive = 30;
 struct Level {
     ModeType mode;
     int index;
+    int vehicle;
 };
+
+/// Spreads the trucks over a mode's levels, so that together they play many of them.
+int LevelFor(int vehicle, int levels) {
+    constexpr int kStride = 7;
+    return (vehicle * kStride + levels / 2) % levels;
+}
 
 std::vector<Level> ChosenLevels(const LevelsOptions& options) {
     const GameRun game({});
@@ -40,8 +47,15 @@ std::vector<Level> ChosenLevels(const LevelsOptions& options) {
     std::vector<Level> levels;
     for (const auto& mode : catalogue->allModes) {
         if (!options.mode.empty() && ToString(mode->modeType) != options.mode) continue;
-        for (int index = 0; HasIndex(mode->levels, index); ++index) {
-            if (options.level.value_or(index) == index) levels.push_back({mode->modeType, index});
+        const int count = static_cast<int>(mode->levels.size());
+        if (options.everyTruck && count > 0) {
+            for (int truck = 0; trucks->GetVehicle(truck); ++truck) {
+                levels.push_back({mode->modeType, options.level.value_or(LevelFor(truck, count)), truck});
+            }
+            continue;
+        }
+        for (int index = 0; index < count; ++index) {
+            if (options.level.value_or(index) == index) levels.push_back({mode->modeType, index, options.vehicle});
         }
     }
     if (levels.empty()) throw std::invalid_argument("there is no such level");
@@ -53,11 +67,12 @@ bool IsMidPlay(const Driver& driver) {
 }
 
 bool PlayLevel(const Level& level, const LevelsOptions& options) {
-    const std::string name = fmt::format("{}-{:02}", ToString(level.mode), level.index);
+    std::string name = fmt::format("{}-{:02}", ToString(level.mode), level.index);
+    if (options.everyTruck) name += fmt::format("-truck-{:02}", level.vehicle);
     GameRun::Options setUp = options.game;
     setUp.canDraw = !options.shots.empty();
     GameRun game(setUp);
-    ChooseLevel(level.mode, level.index, options.vehicle);
+    ChooseLevel(level.mode, level.index, level.vehicle);
 
     int hits = 0;
     UI::GameEventSystem::OnVehicleHit.Subscribe([&](const Collision& hit) {
@@ -82,7 +97,7 @@ bool PlayLevel(const Level& level, const LevelsOptions& options) {
     fmt::print(R"({{"mode": "{}", "level": {}, "vehicle": {}, "result": "{}", "stars": {}, "hits": {}, )"
                R"("seconds": {:.1f}, "errors": {}}})"
                "\n",
-               ToString(level.mode), level.index, options.vehicle, kOutcomeNames.at(static_cast<std::size_t>(outcome)),
+               ToString(level.mode), level.index, level.vehicle, kOutcomeNames.at(static_cast<std::size_t>(outcome)),
                SaveManager::GetLocalLevelData(static_cast<int>(level.mode), level.index).starsAchieved, hits,
                pilot.Seconds(), Log::ErrorCount());
     return (outcome == Outcome::Cleared || outcome == Outcome::Roamed) && Log::ErrorCount() == 0;
@@ -93,7 +108,7 @@ bool PlayLevel(const Level& level, const LevelsOptions& options) {
 bool RunLevels(const LevelsOptions& options) {
     std::vector<Job> jobs;
     for (const Level& level : ChosenLevels(options)) {
-        jobs.push_back({fmt::format("{} level {}", ToString(level.mode), level.index),
+        jobs.push_back({fmt::format("{} level {} in truck {}", ToString(level.mode), level.index, level.vehicle),
                         [level, &options] { return PlayLevel(level, options); }});
     }
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);

@@ -35,6 +35,7 @@ int main(int argc, char** argv) try {
     levelsCommand.add_option("--mode", levels.mode, "Only this mode, such as EasyParking")->type_name("NAME");
     levelsCommand.add_option("--level", levels.level, "Only this level, counting from 0")->type_name("INDEX");
     levelsCommand.add_option("--vehicle", levels.vehicle, "The truck to drive")->type_name("ID");
+    levelsCommand.add_flag("--every-truck", levels.everyTruck, "Let each truck play a level of each mode instead");
     levelsCommand.add_option("--shots", levels.shots, "Write a picture of each level in mid-play")->type_name("DIR");
     AddPictureOptions(levelsCommand, levels.game);
 
