@@ -12,7 +12,7 @@ struct LevelsOptions {
     std::string mode;  ///< The name of a `ModeType`; all modes when empty.
     std::optional<int> level;
     int vehicle = 0;
-    bool everyTruck = false;  ///< Each truck plays one level of each mode instead, a different one for each truck.
+    bool everyTruck = false;      ///< Each truck plays one level of each mode instead, a different one for each truck.
     std::filesystem::path shots;  ///< Where a picture of each level goes; none is taken when empty.
     GameRun::Options game;
 };
