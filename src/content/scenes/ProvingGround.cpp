@@ -17,6 +17,7 @@
 #include "game/events/GameEventSystem.h"
 #include "game/events/GameEventSystemInvoker.h"
 #include "game/profile/Selection.h"
+#include "game/utility/DeparentChildren.h"
 #include "game/utility/EventDrivers.h"
 #include "game/utility/SceneHelpers.h"
 #include "game/utility/TriggerEvents.h"
@@ -174,8 +175,11 @@ void AddObstacles(SceneObject& root) {
     zone.AddComponent<AddForceToCar>().forceApplied = kForward * 900'000.0f;
 }
 
+/// Set out as one row, after which each cone is knocked about on its own.
 void AddCones(SceneObject& root) {
-    for (int index = -3; index <= 3; ++index) Props::Cone(root, {kCones + kForward * (14 * static_cast<float>(index))});
+    SceneObject& row = root.AddChild("Cones", kCones);
+    for (int index = -3; index <= 3; ++index) Props::Cone(row, {kForward * (14 * static_cast<float>(index))});
+    row.AddComponent<DeparentChildren>();
 }
 
 /// It passes between the camera and the truck, and fades while it does.

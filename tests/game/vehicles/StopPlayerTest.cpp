@@ -88,6 +88,57 @@ TEST_F(StopPlayerTest, AVehicleStuckToItsParentRidesThereAndDropsWhenLetGo) {
     EXPECT_NEAR(truck.GetTransform().Position().y, 0, 0.1f);
 }
 
+TEST_F(StopPlayerTest, AFrozenTruckTakesOnlyItsOwnTrailerAndThawingRelinksIt) {
+    CarController& truck = SpawnTruck();
+    SceneObject& spare = truck.Owner().AddChild("Spare");
+    auto& stowed = spare.AddComponent<BoxCollider>();
+    spare.SetActive(false);
+    auto& toggle = truck.Owner().AddComponent<VehicleAndTrailerPhysicsToggle>();
+    spare.SetActive(true);
+    Trailer& standing = SpawnTrailer({10, 0, -20});
+    RunFor(1);
+
+    toggle.DisableAllPhysics_StickToParent();
+    EXPECT_TRUE(truck.Body().isKinematic);
+    EXPECT_FALSE(truck.IsEnabled());
+    EXPECT_FALSE(truck.Require<Collider>().IsEnabled());
+    EXPECT_TRUE(stowed.IsEnabled()) << "it was not there to be counted";
+    EXPECT_FALSE(standing.Body().isKinematic);
+    toggle.EnableAllPhysics();
+    EXPECT_TRUE(truck.IsEnabled());
+    EXPECT_FALSE(truck.Body().isKinematic);
+
+    Trailer& trailer = SpawnTrailer({0, 0, -10});
+    trailer.Attach(truck);
+    RunFor(1);
+    ConfigurableJoint& joint = trailer.Require<ConfigurableJoint>();
+    toggle.DisableAllPhysics_StickToParent();
+    EXPECT_EQ(trailer.Owner().Parent(), &truck.Owner());
+    EXPECT_EQ(joint.connectedBody, nullptr);
+    EXPECT_EQ(joint.zMotion, JointMotion::Free);
+    joint.angularYMotion = JointMotion::Locked;
+    toggle.EnableAllPhysics();
+    EXPECT_EQ(trailer.Owner().Parent(), nullptr);
+    EXPECT_EQ(joint.connectedBody, &truck.Body());
+    EXPECT_EQ(joint.xMotion, JointMotion::Locked);
+    EXPECT_EQ(joint.angularYMotion, JointMotion::Limited);
+    EXPECT_FALSE(standing.Body().isKinematic);
+}
+
+TEST_F(StopPlayerTest, ATrailerIsPlacedByWorldAxesWhicheverWayTheTruckFaces) {
+    const CarController& truck = SpawnTruck({0, 0, 0}, 90);
+    Trailer& trailer = SpawnTrailer({30, 0, 30});
+    auto& attach = Spawn<AttachTrailer>([&](AttachTrailer& made) {
+        made.listener.Event = std::make_shared<GameEvent>();
+        made.truckTrailer = trailer;
+        made.offsetFromCar = {0, 0, -10};
+    });
+    Frames();
+    attach.Initiate();
+    EXPECT_LT(glm::distance(trailer.GetTransform().Position(), Vec3{0, 0, -10}), 0.01f);
+    EXPECT_LT(Angle(trailer.GetTransform().Rotation(), truck.GetTransform().Rotation()), 0.1f);
+}
+
 TEST_F(StopPlayerTest, AfterUncouplingOnlyTheEventCouplesAgain) {
     const auto couple = std::make_shared<GameEvent>();
     const auto uncouple = std::make_shared<GameEvent>();
