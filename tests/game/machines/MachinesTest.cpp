@@ -41,9 +41,10 @@ protected:
         Frames(3);
     }
     /// A claw fetches the load from x = 0 and carries it to a destination at x = 20.
-    void ExpectCarried(const Component& load) {
+    void ExpectCarried(const Component& load, const std::function<void(SceneObject&)>& dressClaw = {}) {
         SceneObject& claw = Zone(-10, "Claw");
         claw.AddChild("ContainerParent");
+        if (dressClaw) dressClaw(claw);
         Zone(20, "Bay");
         Bring(claw, 0.5f);
         Bring(claw, 10);
@@ -134,14 +135,27 @@ TEST_F(MachinesTest, ForksMoveInProportionOnceArmedAndStopOnTheirLimit) {
     EXPECT_EQ(forklift.forks->LocalPosition().y, 2);
 }
 
-TEST_F(MachinesTest, APalletIsCarriedByAClawWithoutAController) {
-    auto& pallet = Zone(0, "Load").AddComponent<ForkliftPickup>();
-    pallet.tagOfClaw = "Claw";
-    pallet.tagOfDestination = "Bay";
-    Note(pallet.onPickup, "up");
-    Note(pallet.onDrop, "down");
-    ExpectCarried(pallet);
-    EXPECT_THAT(heard, testing::ElementsAre("up", "down"));
+TEST_F(MachinesTest, APalletIsCarriedByAClawWithOrWithoutAController) {
+    for (const bool controlled : {false, true}) {
+        auto& pallet = Zone(0, "Load").AddComponent<ForkliftPickup>();
+        pallet.tagOfClaw = "Claw";
+        pallet.tagOfDestination = "Bay";
+        Note(pallet.onPickup, "up");
+        Note(pallet.onDrop, "down");
+        ExpectCarried(pallet, [&](SceneObject& claw) {
+            if (!controlled) return;
+            auto& controller = Spawn<Werk_Controller>();
+            claw.GetTransform().SetParent(&controller.GetTransform());
+            Note(controller.onPickupObject, "picked");
+            Note(controller.onDropObject, "dropped");
+        });
+        if (controlled) {
+            EXPECT_THAT(TakeHeard(), testing::ElementsAre("up", "picked", "down", "dropped"));
+        } else {
+            EXPECT_THAT(TakeHeard(), testing::ElementsAre("up", "down"));
+        }
+        pallet.GetTransform().Root().Owner().DestroyNow();
+    }
 }
 
 TEST_F(MachinesTest, ACraneLoadIsCarriedAndHidesItsDestination) {
