@@ -24,13 +24,14 @@ protected:
     Step& AddTimelineStep() {
         auto& step = AddStep<Step>();
         AddStep<MissionStep>("Next");
-        auto& player = step.Owner().template AddComponent<TimelinePlayer>();
+        Film(step.Owner().template AddComponent<TimelinePlayer>());
+        return step;
+    }
+    void Film(TimelinePlayer& player) {
         player.SetTimeline(std::make_shared<Engine::Timeline>());
         const auto rise = [](Transform& part, float t) { part.SetLocalPosition({0, t, 0}); };
-        player.SetBinding(player.GetTimeline()->template AddTrack<AnimationTrack>("Gate").AddClip({0, 10}, rise),
-                          &gate);
-        player.GetTimeline()->template AddTrack<CameraTrack>("Shots").AddClip({0, 10}, {shot});
-        return step;
+        player.SetBinding(player.GetTimeline()->AddTrack<AnimationTrack>("Gate").AddClip({0, 10}, rise), &gate);
+        player.GetTimeline()->AddTrack<CameraTrack>("Shots").AddClip({0, 10}, {shot});
     }
     InteractiveAnimStep& AddAnimStep() {
         auto& controller = Spawn<InteractiveAnimController>();
@@ -115,6 +116,25 @@ TEST_F(InteractionStepsTest, ACutsceneCanBeSkippedToItsLastFrameAfterThreeSecond
     RunFor(1);
     Click(skip);
     ExpectPlayGoesOn();
+}
+
+TEST_F(InteractionStepsTest, AnEventPlaysACutsceneOutsideAMissionThatASkipEnds) {
+    auto& player = Spawn<TimelinePlayer>([this](TimelinePlayer& made) {
+        made.playOnAwake = false;
+        Film(made);
+    });
+    const auto& step = player.Owner().AddComponent<PlayCutsceneStep>();
+    const auto& cue = player.Owner().AddComponent<PlayCutsceneOnGameEvent>(
+        [](PlayCutsceneOnGameEvent& listener) { listener.listener.Event = std::make_shared<GameEvent>(); });
+    RunFor(1);
+    EXPECT_EQ(Height(), 0);
+    cue.listener.Event->Raise();
+    RunFor(3.5f);
+    EXPECT_EQ(CameraX(), 50);
+    Click(*screens->FindWindow<CutsceneView>()->skipButton);
+    EXPECT_TRUE(step.IsComplete());
+    EXPECT_EQ(screens->Count(), 0);
+    EXPECT_EQ(Height(), 1);
 }
 
 TEST_F(InteractionStepsTest, AMissionThatIsDestroyedDuringACutsceneDoesNotMoveOn) {

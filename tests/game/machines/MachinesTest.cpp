@@ -2,6 +2,7 @@
 #include "game/hud/VehicleTester.h"
 #include "game/hud/widgets/FourDirectionalJoystick.h"
 #include "game/machines/Loads.h"
+#include "game/machines/MachineAxis.h"
 #include "game/steps/vehicles/MachineControlSteps.h"
 #include "tests/game/machines/MachineTest.h"
 #include "tests/support/TestVehicles.h"
@@ -11,6 +12,18 @@ using namespace Vrell;
 using namespace Vrell::LevelArchitecture::MissionSystem;
 
 namespace {
+
+/// A machine that tells which of its axes moved last.
+class Probe : public Component, public IInteractiveVehicle {
+public:
+    std::vector<AxisControlDescriptor> axes;
+    std::string moved;
+
+    VehicleControlConfig GetControlConfig() const override { return {axes}; }
+    void SetAxisInput(const std::string& controlId, float value) override {
+        if (value != 0) moved = controlId;
+    }
+};
 
 class MachinesTest : public MachineTest {
 protected:
@@ -41,9 +54,10 @@ protected:
         Frames(3);
     }
     /// A claw fetches the load from x = 0 and carries it to a destination at x = 20.
-    void ExpectCarried(const Component& load) {
+    void ExpectCarried(const Component& load, const std::function<void(SceneObject&)>& dressClaw = {}) {
         SceneObject& claw = Zone(-10, "Claw");
         claw.AddChild("ContainerParent");
+        if (dressClaw) dressClaw(claw);
         Zone(20, "Bay");
         Bring(claw, 0.5f);
         Bring(claw, 10);
@@ -114,6 +128,27 @@ TEST_F(MachinesTest, AnAxisWithoutItsSlotTakesAFreeOneAndIsZeroedThere) {
     EXPECT_EQ(Slot(1).Slider().Value(), 0);
 }
 
+TEST_F(MachinesTest, AnAxisTakesItsSlotUnlessAnEarlierOneHasItOrElseTheLowestFreeOne) {
+    const auto axis = [](const std::string& id, int slot) { return MachineAxis::Slider(id, id, slot); };
+    const std::vector<std::pair<std::vector<AxisControlDescriptor>, std::vector<std::string>>> cases{
+        {{axis("a", 1), axis("b", 1), axis("c", -1)}, {"c", "a", ""}},
+        {{axis("a", -1), axis("b", 1), axis("c", 7)}, {"a", "b", "c"}},
+        {{axis("a", 5), axis("b", 0), axis("c", 1), axis("d", 2), axis("e", -1)}, {"b", "c", "d"}},
+    };
+    auto& machine = Spawn<Probe>();
+    auto& panel = *screens->Push<MachinePanel>();
+    for (const auto& [axes, bySlot] : cases) {
+        machine.axes = axes;
+        panel.Setup(&machine);
+        for (int slot = 0; slot < 3; ++slot) {
+            machine.moved.clear();
+            Slot(slot).Slider().SetValue(0.5f);
+            EXPECT_EQ(Slot(slot).Owner().IsActiveSelf(), !bySlot[slot].empty()) << "slot " << slot;
+            EXPECT_EQ(machine.moved, bySlot[slot]) << "slot " << slot;
+        }
+    }
+}
+
 TEST_F(MachinesTest, ForksMoveInProportionOnceArmedAndStopOnTheirLimit) {
     auto& forklift = Spawn<ForkliftController>();
     forklift.forks = Part(forklift, {0, 1, 0});
@@ -134,14 +169,27 @@ TEST_F(MachinesTest, ForksMoveInProportionOnceArmedAndStopOnTheirLimit) {
     EXPECT_EQ(forklift.forks->LocalPosition().y, 2);
 }
 
-TEST_F(MachinesTest, APalletIsCarriedByAClawWithoutAController) {
-    auto& pallet = Zone(0, "Load").AddComponent<ForkliftPickup>();
-    pallet.tagOfClaw = "Claw";
-    pallet.tagOfDestination = "Bay";
-    Note(pallet.onPickup, "up");
-    Note(pallet.onDrop, "down");
-    ExpectCarried(pallet);
-    EXPECT_THAT(heard, testing::ElementsAre("up", "down"));
+TEST_F(MachinesTest, APalletIsCarriedByAClawWithOrWithoutAController) {
+    for (const bool controlled : {false, true}) {
+        auto& pallet = Zone(0, "Load").AddComponent<ForkliftPickup>();
+        pallet.tagOfClaw = "Claw";
+        pallet.tagOfDestination = "Bay";
+        Note(pallet.onPickup, "up");
+        Note(pallet.onDrop, "down");
+        ExpectCarried(pallet, [&](SceneObject& claw) {
+            if (!controlled) return;
+            auto& controller = Spawn<Werk_Controller>();
+            claw.GetTransform().SetParent(&controller.GetTransform());
+            Note(controller.onPickupObject, "picked");
+            Note(controller.onDropObject, "dropped");
+        });
+        if (controlled) {
+            EXPECT_THAT(TakeHeard(), testing::ElementsAre("up", "picked", "down", "dropped"));
+        } else {
+            EXPECT_THAT(TakeHeard(), testing::ElementsAre("up", "down"));
+        }
+        pallet.GetTransform().Root().Owner().DestroyNow();
+    }
 }
 
 TEST_F(MachinesTest, ACraneLoadIsCarriedAndHidesItsDestination) {
