@@ -68,6 +68,31 @@ TEST_F(CoverTest, EveryEffectCoversTheScreenAndThenLeavesByItself) {
     });
 }
 
+TEST_F(CoverTest, BlindsShareTheWidthAndOnlyTheDefaultEffectLiftsAtOnce) {
+    Frames();
+    auto& blinds = canvas.Owner().AddComponent<VenetianBlindsEffect>([&](auto& effect) {
+        effect.blindSlices = {Panel(), Panel(), Panel(), Panel()};
+    });
+    manager.registeredEffects.emplace_back(blinds);
+    const float width = canvas.GetRect().Size().x;
+    manager.SwipeIn<VenetianBlindsEffect>();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(blinds.blindSlices[i]->AnchoredPosition().x, width * (static_cast<float>(i) - 1.5f) / 4, 0.01f);
+        EXPECT_NEAR(blinds.blindSlices[i]->Size().x, width / 4, 0.01f);
+    }
+    EXPECT_NEAR(manager.SwipeOut<VenetianBlindsEffect>(0).Duration(), 0.55f, 1e-4f);
+    RunFor(1.2f);
+
+    auto& swipe = canvas.Owner().AddComponent<BasicSwipeEffect>([&](auto& effect) { effect.swipePanel = Panel(); });
+    manager.defaultEffect = swipe;
+    manager.SwipeIn();
+    RunFor(0.1f);
+    manager.SwipeOut(0);
+    Frames();
+    EXPECT_FALSE(swipe.swipePanel->Owner().IsActiveSelf());
+    EXPECT_NEAR(swipe.swipePanel->AnchoredPosition().x, 2 * width, 0.01f);
+}
+
 TEST_F(CoverTest, AMissingEffectWarnsForCoverAndUncoverAndHoldsNobodyUp) {
     const Tween cover = manager.SwipeIn<CurtainPullEffect>();
     Frames();

@@ -215,6 +215,24 @@ TEST_F(ViewStackTest, PanelSequencesPlayWhenTheirViewShowsAndResetWhenItIsCovere
     EXPECT_EQ(sheet.GetColor().a, 1);
 }
 
+TEST_F(ViewStackTest, AGroupWipeComesFromTheSideOppositeItsPicture) {
+    RectTransform& panel = Canvas::Create("Panel").GetRect().AddChild("Card").Place(Align::Centre, {}, {100, 100});
+    Image& wipe = panel.Owner().AddComponent<Image>();
+    auto& sequence = panel.Owner().AddComponent<ScaleFadeFillSeq>([](auto& made) {
+        made.fadeFrom = ScaleFadeFillSeq::FadeSide::Right;
+        made.useGroupFillEffect = true;
+        made.playOnEnable = false;
+    });
+    Image& sheet = sequence.GetTransform().Find("GeneratedImage")->Owner().Require<Image>();
+    const auto left = [](Image& image) {
+        image.SetFillAmount(0.5f);
+        return std::ranges::min(image.GetMesh().vertices, {}, [](const UiVertex& v) { return v.position.x; })
+            .position.x;
+    };
+    EXPECT_NEAR(left(sheet), 0, 0.01f) << "the picture fills from the right";
+    EXPECT_NEAR(left(wipe), -50, 0.01f) << "the wipe from the left";
+}
+
 TEST_F(ViewStackTest, ADialogSlidesInFromTheLeftAndOutToTheRight) {
     Offer<DialogView>([](DialogView& view) { view._content = view.Require<RectTransform>().AddChild("Content"); });
     Time::SetScale(0);
