@@ -1,0 +1,88 @@
+#include <cstdlib>
+
+#include "engine/vehicle/PlayerVehicles.h"
+#include "game/catalogue/LevelDataset.h"
+#include "game/menus/customization/CustomizationsGetter.h"
+#include "game/menus/garage/GarageVehicleManager.h"
+#include "game/menus/levels/LevelUIButton.h"
+#include "tests/content/screens/menus/MenuTest.h"
+#include "tools/playtest/driver/autopilot/Autopilot.h"
+
+using namespace Engine;
+using namespace Vrell;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Where the first launch left its data folder for the second one to read.
+constexpr const char* kFolderVariable = "HAULMERE_JOURNEY_FOLDER";
+constexpr int kPaint = 3;  ///< The tile "Item 3".
+
+class JourneyTest : public MenuTest {
+protected:
+    void StartLevel(int index) {
+        player.Click("PLAY");
+        player.Click("EASY PARKING");
+        player.Click(UI::LevelUIButton::NumberedName(index));
+        player.WaitUntil("the truck", [] { return PlayerVehicles::Active() != nullptr; });
+    }
+
+    static const VehicleProfile& FirstTruck() { return *VehicleDatabase::Instance()->GetVehicle(0); }
+    static int FirstReward() {
+        return LevelDataset::Instance()->GetMode(ModeType::EasyParking)->levels[0]->rewardAmount;
+    }
+};
+
+TEST_F(JourneyTest, FromTheFirstSceneToAPaintedTruckInTheSecondLevelAndBackAfterARestart) {
+    Scenes::Load(OJX::STARTINGSCENE_INDEX);
+    player.Click("SKIP");
+    player.Click("PLAY");
+    player.Click("BUY");
+    StartLevel(0);
+    player.Click("TOUCH");
+    player.Click("APPLY");
+    player.WaitFor("PAUSE");
+    ASSERT_EQ(Playtest::Autopilot(player).Play(), Playtest::Autopilot::Outcome::Cleared);
+    EXPECT_EQ(SaveManager::Data().cash, PlayerData().cash + FirstReward());
+
+    player.Click("MENU");
+    player.WaitFor("PLAY");
+    player.Click("PLAY");
+    for (const char* control : {"CUSTOMIZE", "Item 3", "BUY", "SAVE"}) player.Click(control);
+    StartLevel(1);
+    player.WaitFor("PAUSE");
+    const auto& look = Ref(PlayerVehicles::Active())->Owner().Require<CustomizationsGetter>();
+    EXPECT_EQ(look.bodyMaterial->color, FirstTruck().bodyColors[kPaint]);
+
+    ASSERT_EQ(setenv(kFolderVariable, DataFolder().c_str(), 1), 0);
+    const fs::path program = fs::read_symlink("/proc/self/exe");
+    const int status =
+        std::system((program.string() + " --gtest_filter=JourneyTest.ASecondLaunchFindsTheJourneySaved").c_str());
+    unsetenv(kFolderVariable);
+    EXPECT_EQ(status, 0);
+}
+
+/// The second half of the journey, in a process of its own.
+TEST_F(JourneyTest, ASecondLaunchFindsTheJourneySaved) {
+    const char* folder = std::getenv(kFolderVariable);
+    if (!folder) GTEST_SKIP() << "run by the journey";
+    fs::copy(folder, DataFolder(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    Relaunch();
+    Content::Install();
+
+    OpenMenu();
+    player.Click("PLAY");
+    player.WaitFor("CUSTOMIZE");
+    const PlayerData& saved = SaveManager::Data();
+    EXPECT_EQ(saved.cash, FirstReward());
+    const VehicleSaveData& truck = SaveManager::GetVehicleData(0);
+    EXPECT_TRUE(truck.isUnlocked);
+    EXPECT_EQ(truck.bodyPaintIndex, kPaint);
+    EXPECT_THAT(truck.unlockedBodyPaints, testing::ElementsAre(kPaint));
+    EXPECT_EQ(SaveManager::GetLocalLevelData(static_cast<int>(ModeType::EasyParking), 0).starsAchieved, 3);
+    EXPECT_EQ(SaveManager::GetModeData(ModeType::EasyParking).selectedLevel, 1);
+    const auto& shown = GarageVehicleManager::Instance()->ShownObject()->Require<CustomizationsGetter>();
+    EXPECT_EQ(shown.bodyMaterial->color, FirstTruck().bodyColors[kPaint]);
+}
+
+}  // namespace
