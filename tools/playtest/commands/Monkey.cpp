@@ -89,8 +89,11 @@ private:
             game.GetRuntime().SetPaused(true);
             player.Frames(random.Range(1, 5));
             game.GetRuntime().SetPaused(false);
-        } else {
+        } else if (roll < 0.97f) {
             player.Frames(random.Range(1, 150));
+        } else {
+            // A slow machine, or one that was busy for a moment.
+            for (int frame = random.Range(1, 10); frame > 0; --frame) game.GetRuntime().Step(random.Range(0.05f, 0.5f));
         }
         Look();
     }
