@@ -74,8 +74,12 @@ private:
         const auto controls = Pointers::ReachableControls();
         if (roll < 0.45f && !controls.empty()) {
             player.Click(Hands::PointOn(*random.Pick(controls)));
-        } else if (roll < 0.55f) {
+        } else if (roll < 0.52f) {
             player.Click(AnyPoint());
+        } else if (roll < 0.55f) {
+            player.Press(AnyPoint());
+            player.Wait(random.Range(0.3f, 3.0f));
+            player.Release();
         } else if (roll < 0.63f) {
             player.Drag(AnyPoint(), AnyPoint());
         } else if (roll < 0.68f) {
