@@ -42,7 +42,7 @@ int main(int argc, char** argv) try {
     MonkeyOptions monkey;
     CLI::App& monkeyCommand = *parser.add_subcommand("monkey", "Tap, drag, type and drive at random from the start");
     monkeyCommand.add_option("--seed", monkey.seed, "The same seed gives the same run");
-    monkeyCommand.add_option("--minutes", monkey.minutes, "Of the game's clock")->check(CLI::PositiveNumber);
+    monkeyCommand.add_option("--minutes", monkey.minutes, "Of the game's clock")->check(CLI::Range(0.01f, 1440.0f));
     monkeyCommand.add_option("--data-dir", monkey.dataFolder, "Keep the profile in this folder")->type_name("DIR");
 
     CLI11_PARSE(parser, argc, argv);
