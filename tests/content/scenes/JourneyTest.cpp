@@ -36,13 +36,18 @@ protected:
 TEST_F(JourneyTest, FromTheFirstSceneToAPaintedTruckInTheSecondLevelAndBackAfterARestart) {
     Scenes::Load(OJX::STARTINGSCENE_INDEX);
     player.Click("SKIP");
+    player.Click("SETTINGS");
+    player.Click("JOYSTICK");
+    player.Click("BACK");
     player.Click("PLAY");
     player.Click("BUY");
     StartLevel(0);
     player.Click("TOUCH");
     player.Click("APPLY");
     player.WaitFor("PAUSE");
-    ASSERT_EQ(Playtest::Autopilot(player).Play(), Playtest::Autopilot::Outcome::Cleared);
+    Playtest::Autopilot pilot(player);
+    pilot.byTouch = true;
+    ASSERT_EQ(pilot.Play(), Playtest::Autopilot::Outcome::Cleared) << pilot.Trouble();
     EXPECT_EQ(SaveManager::Data().cash, PlayerData().cash + FirstReward());
 
     player.Click("MENU");
