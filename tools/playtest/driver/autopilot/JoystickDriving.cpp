@@ -10,9 +10,9 @@ using namespace Engine;
 namespace Playtest {
 namespace {
 
-/// The opposite of the stick's dead zones: the share of its reach that gives `value`, with its sign.
-float Deflection(float value, float deadZone, float full) {
-    return value == 0 ? 0 : std::copysign(Lerp(deadZone, full, std::min(std::abs(value), 1.0f)), value);
+/// The share of the stick's reach that gives `value`, with its sign.
+float Deflection(float value, const Vec2& range) {
+    return value == 0 ? 0 : std::copysign(Lerp(range.x, range.y, std::min(std::abs(value), 1.0f)), value);
 }
 
 }  // namespace
@@ -29,8 +29,9 @@ void JoystickDriving::Work(const VehicleInput& wanted) {
         onHandbrake = pull;
         return pull ? hands.Press(Hands::PointOn(*handbrake), kHandbrake) : hands.Release(kHandbrake);
     }
-    // The stick's own dead zones, as in its controls: the pedals along its height and the steering across.
-    Vec2 deflection{Deflection(wanted.steer, 0.1f, 0.8f), Deflection(wanted.throttle - wanted.brake, 0.2f, 0.7f)};
+    // Steering across the stick, the pedals along it.
+    Vec2 deflection{Deflection(wanted.steer, JoystickControl::kSteerRange),
+                    Deflection(wanted.throttle - wanted.brake, JoystickControl::kPedalRange)};
     deflection /= std::max(glm::length(deflection), 1.0f);
     const Rect area = stick->GetRect().ScreenBounds();
     const float pixelsPerUnit = area.Width() / stick->GetRect().Size().x;
