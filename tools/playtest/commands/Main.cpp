@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/playtest/commands/Levels.h"
+#include "tools/playtest/commands/Monkey.h"
 #include "tools/playtest/commands/tour/Tour.h"
 
 using namespace Playtest;
@@ -39,7 +40,14 @@ int main(int argc, char** argv) try {
     levelsCommand.add_option("--shots", levels.shots, "Write a picture of each level in mid-play")->type_name("DIR");
     AddPictureOptions(levelsCommand, levels.game);
 
+    MonkeyOptions monkey;
+    CLI::App& monkeyCommand = *parser.add_subcommand("monkey", "Tap, drag, type and drive at random from the start");
+    monkeyCommand.add_option("--seed", monkey.seed, "The same seed gives the same run");
+    monkeyCommand.add_option("--minutes", monkey.minutes, "Of the game's clock")->check(CLI::Range(0.01f, 1440.0f));
+    monkeyCommand.add_option("--data-dir", monkey.dataFolder, "Keep the profile in this folder")->type_name("DIR");
+
     CLI11_PARSE(parser, argc, argv);
+    if (monkeyCommand) return RunMonkey(monkey) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (levelsCommand) return RunLevels(levels) ? EXIT_SUCCESS : EXIT_FAILURE;
     return RunTour(tour) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {

@@ -48,8 +48,8 @@ std::optional<float> SteeringWheelControl::BearingOf(const Vec2& screenPoint) co
 
 void JoystickControl::AddTo(DriverWish& wish) const {
     // The stick moves in a circle, so both axes are full well before its rim: a corner gives full lock and throttle.
-    const float pedal = BeyondDeadZone(deflection.y, 0.2f, 0.7f);
-    wish.steerAxis += BeyondDeadZone(deflection.x, 0.1f, 0.8f);
+    const float pedal = BeyondDeadZone(deflection.y, kPedalRange.x, kPedalRange.y);
+    wish.steerAxis += BeyondDeadZone(deflection.x, kSteerRange.x, kSteerRange.y);
     wish.throttle += std::max(pedal, 0.0f);
     wish.brake += std::max(-pedal, 0.0f);
 }

@@ -47,6 +47,10 @@ private:
 /// A stick, pivoted in its middle: sideways steers, up accelerates and down brakes.
 class JoystickControl : public DrivingControl, public PressHandler, public DragHandler {
 public:
+    // Shares of `reach`: nothing up to the first of each pair, everything from the second on.
+    static constexpr Vec2 kSteerRange{0.1f, 0.8f};
+    static constexpr Vec2 kPedalRange{0.2f, 0.7f};
+
     Ref<RectTransform> knob;
     float reach = 100;  ///< How far the knob goes from the middle.
 

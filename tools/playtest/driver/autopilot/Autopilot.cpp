@@ -74,6 +74,7 @@ Autopilot::Outcome Autopilot::PlayUntil(const std::function<bool()>& condition) 
         trouble = blocked.what();
         if (outcome == Outcome::Playing) outcome = Outcome::Stuck;
     }
+    joystick.Lift();
     return outcome;
 }
 
@@ -90,10 +91,16 @@ float Autopilot::Seconds() const {
 void Autopilot::Frame() {
     if (onFrame) onFrame();
     if (Time::Scale() == 0) AnswerQuestion(player);
-    if (CarController* car = PlayerVehicles::Active()) driver.Work(*car, manners.SpeedLimit(*car));
+    VehicleInput wanted;
+    if (CarController* car = PlayerVehicles::Active()) {
+        const VehicleInput touched = car->input;
+        driver.Work(*car, manners.SpeedLimit(*car));
+        if (byTouch) wanted = std::exchange(car->input, touched);
+    }
     if (const Selectable* belt = manners.WantsBelt() ? Player::Reachable("SEAT BELT") : nullptr)
         return player.Click(*belt);
     if (const Selectable* boost = driver.CanBoost() ? ReadyBoostButton() : nullptr) return player.Click(*boost);
+    if (byTouch) return joystick.Work(wanted);
     player.Frames();
 }
 

@@ -8,6 +8,7 @@
 #include "game/mission/MissionStep.h"
 #include "tools/playtest/driver/Player.h"
 #include "tools/playtest/driver/autopilot/Driver.h"
+#include "tools/playtest/driver/autopilot/JoystickDriving.h"
 #include "tools/playtest/driver/autopilot/RoadManners.h"
 
 namespace Playtest {
@@ -24,6 +25,7 @@ public:
     Player& player;
     Driver driver;
     bool watchesCutscenes = false;  ///< Otherwise it skips them.
+    bool byTouch = false;           ///< Drives with the joystick on the screen rather than the truck's controls.
     std::function<void()> onFrame;  ///< Optional, for an onlooker. Unlike a condition it also runs within a script.
 
     explicit Autopilot(Player& hands);
@@ -53,6 +55,7 @@ private:
     void WatchProgress();
 
     RoadManners manners;
+    JoystickDriving joystick{player};
     Outcome outcome = Outcome::Playing;
     Engine::Ref<Step> current;
     float began = 0;
