@@ -24,6 +24,9 @@ constexpr std::array kOutcomeNames{"playing", "cleared", "failed", "stuck", "roa
 /// The picture is taken halfway through the first long drive, or this many metres into the level.
 constexpr float kLatestShot = 330;
 constexpr float kLongDrive = 30;
+/// The truck that every profile starts with: in it, a good run earns every level its three stars.
+constexpr int kFirstTruck = 0;
+constexpr int kAllStars = 3;
 
 struct Level {
     ModeType mode;
@@ -94,13 +97,15 @@ bool PlayLevel(const Level& level, const LevelsOptions& options) {
     const Outcome outcome = pilot.Play();
     if (outcome == Outcome::Stuck) fmt::print(stderr, "{}: {}\n", name, pilot.Trouble());
 
+    const int stars = SaveManager::GetLocalLevelData(static_cast<int>(level.mode), level.index).starsAchieved;
     fmt::print(R"({{"mode": "{}", "level": {}, "vehicle": {}, "result": "{}", "stars": {}, "hits": {}, )"
                R"("seconds": {:.1f}, "errors": {}}})"
                "\n",
                ToString(level.mode), level.index, level.vehicle, kOutcomeNames.at(static_cast<std::size_t>(outcome)),
-               SaveManager::GetLocalLevelData(static_cast<int>(level.mode), level.index).starsAchieved, hits,
-               pilot.Seconds(), Log::ErrorCount());
-    return (outcome == Outcome::Cleared || outcome == Outcome::Roamed) && Log::ErrorCount() == 0;
+               stars, hits, pilot.Seconds(), Log::ErrorCount());
+    const bool missedStars = outcome == Outcome::Cleared && level.vehicle == kFirstTruck && stars < kAllStars;
+    if (missedStars) fmt::print(stderr, "{}: cleared with {} stars in the first truck\n", name, stars);
+    return (outcome == Outcome::Cleared || outcome == Outcome::Roamed) && !missedStars && Log::ErrorCount() == 0;
 }
 
 }  // namespace

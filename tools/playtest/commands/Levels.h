@@ -18,7 +18,7 @@ struct LevelsOptions {
 };
 
 /// Lets the autopilot play the levels, each in a game of its own, and prints a line of JSON for each. Answers whether
-/// all were cleared or roamed without an error.
+/// all were cleared or roamed without an error, and those played in the first truck with three stars.
 bool RunLevels(const LevelsOptions& options);
 
 }  // namespace Playtest
