@@ -29,8 +29,8 @@ void Play(Tour& tour, ModeType mode, int level, std::initializer_list<int> stops
 }
 
 const TourLeg kJob("level-job", [](Tour& tour) { Play(tour, ModeType::Career, 0, {20, 692, 722}); });
-const TourLeg kSlalom("level-slalom", [](Tour& tour) { Play(tour, ModeType::EasyParking, 1, {8, 128, 158}); });
-const TourLeg kDock("level-dock", [](Tour& tour) { Play(tour, ModeType::HardParking, 1, {4, 104, 120}); });
+const TourLeg kSlalom("level-slalom", [](Tour& tour) { Play(tour, ModeType::EasyParking, 5, {8, 128, 158}); });
+const TourLeg kDock("level-dock", [](Tour& tour) { Play(tour, ModeType::HardParking, 13, {4, 104, 120}); });
 const TourLeg kStunts("level-stunts", [](Tour& tour) {
     Play(tour, ModeType::StuntMode, 34, {34, 80, 122, 222, 270, 385, 510});
 });

@@ -60,7 +60,6 @@ void TowerCrane(Tour& tour) {
           {{"Cutscene", {1, 3.5f, 7, 9.5f}},
            {"Couple", {9, 21, 27}},
            {"Pull up", {5}},
-           {"Lesson", {1.4f}},
            {"Carry", {4, 9, 13, 18}}});
 }
 
