@@ -14,6 +14,7 @@
 #include "game/hud/machines/MachineHUDViews.h"
 #include "game/profile/Selection.h"
 #include "game/utility/EventDrivers.h"
+#include "game/world/EnvironmentLoader.h"
 
 using namespace Engine;
 using Vrell::LevelArchitecture::GlobalCameraStack;
@@ -94,7 +95,9 @@ void BuildScene() {
 
     // Until the yard has loaded there is no ground to stand on.
     tester.SetEnabled(false);
-    Scenes::Load(Environments::kParkingYard, LoadMode::Additive);
+    SceneObject::Create("Environment")
+        .AddComponent<LevelArchitecture::GameSession::EnvironmentLoader>(
+            [](auto& loader) { loader.fallbackSceneName = Environments::kParkingYard; });
     Scenes::loaded.Wire(&tester, [&tester](Scene* scene, LoadMode mode) {
         if (mode != LoadMode::Additive) return;
         Scenes::SetActive(*scene);
