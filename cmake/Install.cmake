@@ -2,7 +2,7 @@
 # share/haulmere, where it looks for them from wherever it runs. Beside them go a desktop entry, the icon, which is the
 # logo's badge, and the fonts' licences.
 
-add_executable(haulmere-icon tools/icon/Main.cpp)
+haulmere_program(haulmere-icon tools/icon)
 target_link_libraries(haulmere-icon PRIVATE content)
 
 set(HAULMERE_ICON ${PROJECT_BINARY_DIR}/share/icons/hicolor/256x256/apps/haulmere.png)
