@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/theme/Sprites.h"
+#include "engine/render/Bitmap.h"
 
 namespace Vrell::Content {
 
@@ -12,11 +13,12 @@ public:
 
     /// A square sprite, for each of whose pixels `draw` runs.
     static Sprites::Shared Sprite(const std::string& name, int size, std::function<void(FlatArt&)> draw) {
-        return Sprites::Painted(name, {size, size}, [size, paint = std::move(draw)](Engine::Vec2 point) {
-            FlatArt art(point, static_cast<float>(size) / 2);
-            paint(art);
-            return art.color;
-        });
+        return Sprites::Painted(name, {size, size}, Painter(size, std::move(draw)));
+    }
+    /// The same picture, painted at once into main memory.
+    static Engine::Bitmap Picture(int size, std::function<void(FlatArt&)> draw) {
+        const auto paint = Painter(size, std::move(draw));
+        return Engine::Bitmap::Painted(size, size, [&](Engine::Vec2 uv) { return paint((uv - 0.5f) * float(size)); });
     }
 
     // Both are mirrored left to right, so one that is off the middle makes a pair.
@@ -40,6 +42,14 @@ public:
 
 private:
     FlatArt(const Engine::Vec2& pixel, float scale) : at(pixel / scale), pixelsPerUnit(scale) {}
+    /// Takes points in pixels from the middle.
+    static std::function<Engine::Color(Engine::Vec2)> Painter(int size, std::function<void(FlatArt&)> draw) {
+        return [size, paint = std::move(draw)](Engine::Vec2 point) {
+            FlatArt art(point, static_cast<float>(size) / 2);
+            paint(art);
+            return art.color;
+        };
+    }
     Engine::Vec2 Folded() const { return {std::abs(at.x), at.y}; }
 
     float pixelsPerUnit;

@@ -52,4 +52,8 @@ Widget<RowLayout> Logo(Box parent, float height) {
     return logo;
 }
 
+Bitmap LogoBadge(int size) {
+    return FlatArt::Picture(size, DrawBadge);
+}
+
 }  // namespace Vrell::Content
