@@ -57,10 +57,7 @@ void Forklift(Tour& tour) {
 
 void TowerCrane(Tour& tour) {
     Watch(tour, ModeType::Career, "Raising the Roof", "tower",
-          {{"Cutscene", {1, 3.5f, 7, 9.5f}},
-           {"Couple", {9, 21, 27}},
-           {"Pull up", {5}},
-           {"Carry", {4, 9, 13, 18}}});
+          {{"Cutscene", {1, 3.5f, 7, 9.5f}}, {"Couple", {9, 21, 27}}, {"Pull up", {5}}, {"Carry", {4, 9, 13, 18}}});
 }
 
 void PortCrane(Tour& tour) {
