@@ -1,5 +1,6 @@
 #include "content/environments/RoadMap.h"
 
+#include <map>
 #include <stdexcept>
 
 #include <fmt/format.h>

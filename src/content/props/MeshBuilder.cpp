@@ -1,5 +1,7 @@
 #include "content/props/MeshBuilder.h"
 
+#include <span>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/props/Materials.h"

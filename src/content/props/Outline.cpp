@@ -25,12 +25,12 @@ void ForEachCorner(const Outline& outline, Visit visit) {
 
 /// Whether the triangle turns the way of `turn` and holds none of the `remaining` corners.
 bool IsEar(const Outline& outline, const std::vector<int>& remaining, const std::array<int, 3>& triangle, float turn) {
-    const Vec2 a = outline[triangle[0]];
-    const Vec2 b = outline[triangle[1]];
-    const Vec2 c = outline[triangle[2]];
+    const Vec2& a = outline[triangle[0]];
+    const Vec2& b = outline[triangle[1]];
+    const Vec2& c = outline[triangle[2]];
     if (Cross(b - a, c - b) * turn <= 0) return false;
     return std::ranges::none_of(remaining, [&](int index) {
-        const Vec2 p = outline[index];
+        const Vec2& p = outline[index];
         if (p == a || p == b || p == c) return false;
         return Cross(b - a, p - a) * turn >= 0 && Cross(c - b, p - b) * turn >= 0 && Cross(a - c, p - c) * turn >= 0;
     });

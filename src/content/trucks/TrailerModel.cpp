@@ -85,8 +85,9 @@ public:
         constexpr int kStripes = 9;
         constexpr float kStripe = 2.34f / kStripes;
         for (int i = 0; i < kStripes; ++i) {
+            const int fromMiddle = i - kStripes / 2;
             Matte(i % 2 == 0 ? kWarningRed : kPanel)
-                .Box({(i - kStripes / 2) * kStripe, 0.52f, back + 0.05f}, {kStripe, 0.14f, 0.1f});
+                .Box({static_cast<float>(fromMiddle) * kStripe, 0.52f, back + 0.05f}, {kStripe, 0.14f, 0.1f});
         }
     }
 
@@ -140,8 +141,9 @@ public:
         constexpr int kPlanks = 9;
         constexpr float kPlank = 2.34f / kPlanks;
         for (int i = 0; i < kPlanks; ++i) {
+            const int fromMiddle = i - kPlanks / 2;
             Matte(Color::Hex(0xA47A4C).Shaded(0.85f + 0.07f * (i * 2 % 3)))
-                .Box({(i - kPlanks / 2) * kPlank, kDeck - 0.02f, -0.03f},
+                .Box({static_cast<float>(fromMiddle) * kPlank, kDeck - 0.02f, -0.03f},
                      {kPlank - 0.015f, 0.04f, design.length - 0.24f});
         }
         if (!design.loaded) return;

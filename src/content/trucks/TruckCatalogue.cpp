@@ -1,5 +1,7 @@
 #include "content/trucks/TruckCatalogue.h"
 
+#include <span>
+
 #include <fmt/format.h>
 
 #include "content/props/Materials.h"

@@ -43,7 +43,8 @@ void Transform::SetRotation(const Quat& rotation) {
 }
 
 void Transform::SetPositionAndRotation(const Vec3& position, const Quat& rotation) {
-    const Quat wanted = rotation;  // It may be a reference to something that the move changes.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it may refer to what the move changes.
+    const Quat wanted = rotation;
     SetPosition(position);
     SetRotation(wanted);
 }

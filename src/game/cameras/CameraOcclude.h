@@ -32,7 +32,9 @@ private:
 /// A trigger between the chase camera and the vehicle. Scenery inside it fades, so the camera need not dodge.
 class CameraOcclude : public Engine::Component {
 public:
-    Engine::Ref<Engine::PlayerCamera> _Camera;  ///< The active player camera when unset.
+    /// The active player camera when unset. Named as designers know it, although the language keeps such names for
+    /// itself.
+    Engine::Ref<Engine::PlayerCamera> _Camera;  // NOLINT(bugprone-reserved-identifier)
 
 protected:
     void OnFirstFrame() override;

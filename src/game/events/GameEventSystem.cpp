@@ -15,12 +15,15 @@ struct Recorded {
 
 }  // namespace
 
+// `parameters` and `names` come with parentheses of their own, as the lists of a declaration and of a call.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VRELL_DEFINE_TRIGGER(reach, signal, trigger, parameters, names) \
     void GameEventSystem::trigger parameters {                          \
         signal.Raise names;                                             \
     }
 #define VRELL_DEFINED_BELOW(...)
 VRELL_GAME_EVENTS(VRELL_DEFINE_TRIGGER, VRELL_DEFINED_BELOW)
+// NOLINTEND(bugprone-macro-parentheses)
 
 void GameEventSystem::TriggerMissionInitialized(const MissionStepList& steps) {
     SetCurrentMissionSteps(steps);

@@ -44,11 +44,14 @@ class GameEventSystem {
 public:
     GameEventSystem() = delete;
 
+// `parameters` and `names` come with parentheses of their own, as the lists of a declaration and of a call.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VRELL_DECLARE_EVENT(reach, signal, trigger, parameters, names)                  \
     static inline decltype(SignalFor(static_cast<void(*) parameters>(nullptr))) signal; \
     static void trigger parameters;
     VRELL_GAME_EVENTS(VRELL_DECLARE_EVENT, VRELL_DECLARE_EVENT)
 #undef VRELL_DECLARE_EVENT
+    // NOLINTEND(bugprone-macro-parentheses)
 
     /// These two announce the opposite of the state that was announced last.
     static void TriggerSeatbeltStateChanged();

@@ -198,7 +198,8 @@ void Terrain::DrawHorizon(Surfaces& surfaces) const {
     const auto pointAt = [&](std::size_t ring, int step) {
         const int index = step % kAround;
         const float along = static_cast<float>(index % (kAround / 4)) / (kAround / 8.0f) - 1;
-        const Vec3 outwards = AngleAxis(static_cast<float>(90 * (index * 4 / kAround)), kUp) * Vec3(along, 0, 1);
+        const int side = index * 4 / kAround;
+        const Vec3 outwards = AngleAxis(static_cast<float>(90 * side), kUp) * Vec3(along, 0, 1);
         const Vec3 point = outwards * (Reach() + rings[ring].x);
         if (ring == 0) return point + kUp * HeightAt(point);
         const float crags = 0.85f * Noise(InPlan(point) / 150.0f) + 0.3f * Scramble(index, static_cast<int>(ring));

@@ -1,5 +1,7 @@
 #include "content/missions/steps/LiftingSteps.h"
 
+#include <map>
+
 #include "content/machines/Forklift.h"
 #include "content/machines/PortCrane.h"
 #include "content/machines/TowerCrane.h"

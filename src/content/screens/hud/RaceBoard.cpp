@@ -1,5 +1,7 @@
 #include "content/screens/hud/RaceBoard.h"
 
+#include <fmt/format.h>
+
 #include "content/screens/Interface.h"
 #include "content/screens/hud/DrivingPanels.h"
 #include "content/sounds/Sounds.h"

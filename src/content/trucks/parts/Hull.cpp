@@ -37,8 +37,8 @@ Vec2 SpanAt(const Outline& patch, float y) {
     Vec2 span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
     const auto include = [&](float x) { span = {std::min(span.x, x), std::max(span.y, x)}; };
     for (std::size_t i = 0; i < patch.size(); ++i) {
-        const Vec2 a = patch[i];
-        const Vec2 b = patch[(i + 1) % patch.size()];
+        const Vec2& a = patch[i];
+        const Vec2& b = patch[(i + 1) % patch.size()];
         if (std::abs(a.y - y) < 2e-4f) include(a.x);
         if ((a.y < y) != (b.y < y)) include(Lerp(a.x, b.x, InverseLerp(a.y, b.y, y)));
     }

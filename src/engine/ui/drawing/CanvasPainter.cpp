@@ -1,6 +1,7 @@
 #include "engine/ui/drawing/CanvasPainter.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Service.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/text/Text.h"
 
+#include <span>
+
 #include "engine/core/Service.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/TextLayout.h"

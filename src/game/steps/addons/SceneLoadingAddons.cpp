@@ -1,5 +1,7 @@
 #include "game/steps/addons/SceneLoadingAddons.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "game/profile/Selection.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/environments/Environments.h"
 #include "content/props/CourseProps.h"
 #include "engine/render/Camera.h"

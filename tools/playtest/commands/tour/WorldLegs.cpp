@@ -43,7 +43,9 @@ void Skies(Tour& tour, std::string_view place, std::string_view environment, std
                     environment, goal);
     const auto catalogue = std::make_shared<LevelDataset>();
     catalogue->allModes = {Content::ReadMode(ModeType::Career, Json::Parse(file, "the tour"))};
-    Resources::Register(LevelDataset::kResourceName, [catalogue] { return catalogue; });
+    // Every load hands out the same catalogue, so it is copied, never moved.
+    Resources::Register(LevelDataset::kResourceName,
+                        [catalogue] { return catalogue; });  // NOLINT(performance-no-automatic-move)
     EnterJob(tour, "Skies");
     Autopilot pilot(tour.GetPlayer());
     const auto shootAfter = [&](float seconds, std::string_view weather) {
