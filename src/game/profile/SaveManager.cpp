@@ -113,7 +113,7 @@ LocalLevelSaveData& SaveManager::GetLocalLevelData(int modeId, int localIndex) {
 }
 
 int SaveManager::GetHighestUnlockedLevelLocal(int modeId) {
-    return GetModeData(modeId).highestUnlockedLevelIndex;
+    return std::max(GetModeData(modeId).highestUnlockedLevelIndex, 0);
 }
 
 void SaveManager::UnlockVehicle(int id) {

@@ -31,6 +31,7 @@ public:
     static ModeSaveData& GetModeData(int id);
     static ModeSaveData& GetModeData(ModeType mode) { return GetModeData(static_cast<int>(mode)); }
     static LocalLevelSaveData& GetLocalLevelData(int modeId, int localIndex);
+    /// The first level is always open, whatever the record says.
     static int GetHighestUnlockedLevelLocal(int modeId);
 
     // An unlock saves and then tells the hub, the first time only.
