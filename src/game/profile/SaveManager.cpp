@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <system_error>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -91,8 +92,14 @@ void SaveManager::Load() {
 void SaveManager::Save() {
     const std::string text = Data().ToJson();
     auto& state = Service<State>();
-    RescueUnreadableFile(state);
-    Files::WriteAtomically(state.saveFilePath, text);
+    try {
+        RescueUnreadableFile(state);
+        Files::WriteAtomically(state.saveFilePath, text);
+    } catch (const std::system_error& failure) {
+        // A full or read-only disk must not stop the game halfway through what it was doing.
+        Log::Error("[SaveManager] Failed to save the profile, which keeps its last saved state: {}", failure.what());
+        return;
+    }
     CloudSave::TrackString("MasterJsonSave", text);
 }
 
