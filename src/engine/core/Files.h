@@ -17,4 +17,20 @@ void WriteAtomically(const std::filesystem::path& file, std::string_view content
 /// something else. One that cannot even be read is moved there instead.
 void CopyAside(const std::filesystem::path& file);
 
+/// Holds a file for this process alone, until the object or the process ends; the file itself is left in place.
+class Lock {
+public:
+    /// Creates the file when it is missing. False when another process holds it. A file that cannot even be opened,
+    /// as in a read-only folder that lacks it, guards nothing, and the hold counts as taken.
+    bool TryTake(const std::filesystem::path& file);
+
+    Lock() = default;
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    ~Lock();
+
+private:
+    int descriptor = -1;
+};
+
 }  // namespace Engine::Files
