@@ -33,6 +33,9 @@ bool ReadProfile(State& state) {
     try {
         if (!std::filesystem::exists(state.saveFilePath)) return false;
         state.data = PlayerData::FromJson(Files::Read(state.saveFilePath), SaveManager::kFileName);
+        // The game takes no more than there is, so a debt comes from an edited file. It would refuse even the free
+        // first truck, and leave the player nothing to drive.
+        state.data->cash = std::max(state.data->cash, 0);
     } catch (const std::exception& failure) {
         Log::Error("[SaveManager] Failed to load JSON save: {}", failure.what());
         state.fileAwaitsRescue = true;

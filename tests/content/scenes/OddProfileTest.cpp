@@ -66,6 +66,8 @@ std::vector<OddProfile> OddProfiles() {
              R"(", "gearType": ")" + Long('G') + R"(", "dailyRewardLastClaimDate": ")" + Long('1') +
              R"(", "vehicleData": [{"id": 0, "isUnlocked": true, "plateText": ")" + Long('P') +
              R"("}], "customStrings": [{"key": ")" + Long('K') + R"(", "value": ")" + Long('V') + R"("}]})"},
+        {"debts and no truck", R"({"cash": -2147483648, "score": -2147483648, "selectedVehicleIndex": 3,
+            "vehicleData": [{"id": 0, "isUnlocked": false}, {"id": 3, "isUnlocked": false}]})"},
         {"a nonsense reward date", R"({"dailyRewardCurrentDay": 9, "dailyRewardLastClaimDate": "13/45/99999 99:99:99",
             "showRewardScreen": true, "unlockPercent": 100})"},
     };
@@ -99,13 +101,17 @@ protected:
         player.WaitFor(control);
     }
 
-    /// Takes the first truck when the profile owns none that the garage shows.
+    /// Takes a truck that it can afford when the profile owns none that the garage shows.
     void EnterGarage() {
         ClearTheWayTo("PLAY");
         player.Click("PLAY");
         player.WaitUntil("the garage",
                          [] { return Playtest::Player::Reachable("BUY") || Playtest::Player::Reachable("UPGRADE"); });
-        if (Playtest::Player::Reachable("BUY")) player.Click("BUY");
+        for (int truck = 0; truck < 20 && !Playtest::Player::Reachable("UPGRADE"); ++truck) {
+            player.Click("BUY");
+            player.Wait(3);
+            if (!Playtest::Player::Reachable("UPGRADE")) player.Click("PREVIOUS");
+        }
         player.WaitFor("UPGRADE");
     }
 
