@@ -2,7 +2,7 @@ foreach(package SDL2 Freetype OpenAL glm nlohmann_json fmt spdlog CLI11 GTest be
     find_package(${package} REQUIRED)
 endforeach()
 
-foreach(package glesv2:GLES harfbuzz:HARFBUZZ bullet:BULLET stb:STB imgui:IMGUI)
+foreach(package glesv2:GLES x11:X11 harfbuzz:HARFBUZZ bullet:BULLET stb:STB imgui:IMGUI)
     string(REPLACE ":" ";" package ${package})
     list(GET package 0 module)
     list(GET package 1 prefix)

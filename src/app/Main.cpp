@@ -4,7 +4,9 @@
 #include "app/Options.h"
 #include "content/scenes/Install.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Folders.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
@@ -35,7 +37,16 @@ void RunFrames(Window& window, Runtime& runtime) {
     }
 }
 
+/// A second copy on the same folder would save over the first one's progress, so it does not start.
+void HoldTheDataFolder(const Vrell::App::Options& options, Files::Lock& lock) {
+    if (!options.dataFolder.empty()) Folders::SetData(options.dataFolder);
+    if (!lock.TryTake(Folders::Data() / "lock"))
+        throw std::runtime_error(fmt::format("another copy of Haulmere is using {}", Folders::Data().string()));
+}
+
 void Play(const Vrell::App::Options& options) {
+    Files::Lock lock;
+    HoldTheDataFolder(options, lock);
     Window window(options.window);
     const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     Runtime runtime({.dataFolder = options.dataFolder, .seed = seed});

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace Engine::Files {
@@ -95,6 +96,16 @@ void CopyAside(const fs::path& file) {
     } else {
         fs::rename(file, copy);
     }
+}
+
+bool Lock::TryTake(const fs::path& file) {
+    if (descriptor < 0) descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0) return true;
+    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+Lock::~Lock() {
+    if (descriptor >= 0) close(descriptor);
 }
 
 }  // namespace Engine::Files

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <malloc.h>
 
 #include "engine/platform/Input.h"
@@ -25,6 +26,28 @@ void KeepFreedMemory() {
 
 [[noreturn]] void Fail(std::string_view what) {
     throw DisplayError(std::string(what) + ": " + SDL_GetError());
+}
+
+/// Whether the X server has destroyed the window, as a tool that closes it from outside does. Xlib's own handler
+/// would end the process there, so the game would neither save nor quit with success.
+bool windowDestroyed = false;
+XErrorHandler previousErrorHandler = nullptr;
+
+int OnXError(Display* display, XErrorEvent* error) {
+    if (error->error_code != BadWindow && error->error_code != BadDrawable) {
+        return previousErrorHandler ? previousErrorHandler(display, error) : 0;
+    }
+    windowDestroyed = true;
+    return 0;
+}
+
+void WatchForDestruction(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return;
+    windowDestroyed = false;
+    const XErrorHandler previous = XSetErrorHandler(OnXError);
+    if (previous != OnXError) previousErrorHandler = previous;
 }
 
 Key Offset(Key first, int steps) {
@@ -71,6 +94,8 @@ struct Window::Native {
     Native& operator=(const Native&) = delete;
     ~Native() {
         if (accelerometer) SDL_SensorClose(accelerometer);
+        // What is left of a destroyed window goes with the connection to the server, as the process ends.
+        if (windowDestroyed) return;
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
@@ -165,6 +190,7 @@ Window::Window(const Options& options) : native(std::make_unique<Native>()) {
     SDL_SetWindowMinimumSize(native->window, smallest.x, smallest.y);
     SDL_GL_SetSwapInterval(1);
     native->OpenAccelerometer();
+    WatchForDestruction(native->window);
 }
 
 Window::~Window() = default;
@@ -174,6 +200,7 @@ void Window::PumpEvents() {
         if (event.type == SDL_QUIT) closeRequested = true;
         native->Feed(event);
     }
+    if (windowDestroyed) closeRequested = true;
     minimised = (SDL_GetWindowFlags(native->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(native->window, &size.x, &size.y);

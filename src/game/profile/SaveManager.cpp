@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <system_error>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,9 @@ bool ReadProfile(State& state) {
     try {
         if (!std::filesystem::exists(state.saveFilePath)) return false;
         state.data = PlayerData::FromJson(Files::Read(state.saveFilePath), SaveManager::kFileName);
+        // The game takes no more than there is, so a debt comes from an edited file. It would refuse even the free
+        // first truck, and leave the player nothing to drive.
+        state.data->cash = std::max(state.data->cash, 0);
     } catch (const std::exception& failure) {
         Log::Error("[SaveManager] Failed to load JSON save: {}", failure.what());
         state.fileAwaitsRescue = true;
@@ -91,8 +95,14 @@ void SaveManager::Load() {
 void SaveManager::Save() {
     const std::string text = Data().ToJson();
     auto& state = Service<State>();
-    RescueUnreadableFile(state);
-    Files::WriteAtomically(state.saveFilePath, text);
+    try {
+        RescueUnreadableFile(state);
+        Files::WriteAtomically(state.saveFilePath, text);
+    } catch (const std::system_error& failure) {
+        // A full or read-only disk must not stop the game halfway through what it was doing.
+        Log::Error("[SaveManager] Failed to save the profile, which keeps its last saved state: {}", failure.what());
+        return;
+    }
     CloudSave::TrackString("MasterJsonSave", text);
 }
 
@@ -113,7 +123,7 @@ LocalLevelSaveData& SaveManager::GetLocalLevelData(int modeId, int localIndex) {
 }
 
 int SaveManager::GetHighestUnlockedLevelLocal(int modeId) {
-    return GetModeData(modeId).highestUnlockedLevelIndex;
+    return std::max(GetModeData(modeId).highestUnlockedLevelIndex, 0);
 }
 
 void SaveManager::UnlockVehicle(int id) {

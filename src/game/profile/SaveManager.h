@@ -22,7 +22,8 @@ public:
     /// Replaces the profile, and with it every record handed out, by the file's. A file that cannot be read is logged
     /// and copied aside, and the game goes on with a new profile.
     static void Load();
-    /// Replaces the file and hands its text to the cloud copy. A failed write throws and leaves the old file whole.
+    /// Replaces the file and hands its text to the cloud copy. A failed write is logged and leaves the old file whole,
+    /// and the game goes on with the profile in memory, which the next save that works keeps.
     static void Save();
 
     // Each finds the first record with that id, or appends a new one without saving.
@@ -31,6 +32,7 @@ public:
     static ModeSaveData& GetModeData(int id);
     static ModeSaveData& GetModeData(ModeType mode) { return GetModeData(static_cast<int>(mode)); }
     static LocalLevelSaveData& GetLocalLevelData(int modeId, int localIndex);
+    /// The first level is always open, whatever the record says.
     static int GetHighestUnlockedLevelLocal(int modeId);
 
     // An unlock saves and then tells the hub, the first time only.

@@ -30,7 +30,7 @@ void LegacyProfileFacade::SetSelectedLevel(int number) {
 }
 
 int LegacyProfileFacade::GetHighestUnlockedLevelLocal(ModeType mode) {
-    return SaveManager::GetModeData(mode).highestUnlockedLevelIndex;
+    return SaveManager::GetHighestUnlockedLevelLocal(static_cast<int>(mode));
 }
 
 void LegacyProfileFacade::UnlockLevelLocal(ModeType mode, int localIndex) {

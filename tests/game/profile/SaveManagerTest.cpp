@@ -165,7 +165,8 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsNotReplacedUntilItHasBeenCopied) {
     EXPECT_EQ(SaveManager::Data().cash, 500);
     EXPECT_TRUE(TakeError("Failed to load JSON save"));
     EXPECT_TRUE(TakeError("keeping the unreadable profile"));
-    EXPECT_THROW(SaveManager::Save(), std::system_error);
+    SaveManager::Save();
+    EXPECT_TRUE(TakeError("Failed to save the profile"));
     EXPECT_EQ(Files::Read(File()), "{cut");
 
     fs::remove(File(".bad.tmp"));
@@ -181,10 +182,11 @@ TEST_F(SaveManagerTest, ValuesThatJsonCannotSpellDoNotCostTheProfile) {
     EXPECT_EQ(SaveManager::Data().cash, 9);
 }
 
-TEST_F(SaveManagerTest, AFailedWriteReachesTheCallerAndLeavesTheOldFile) {
+TEST_F(SaveManagerTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
     LaunchWith(R"({"cash": 9})");
     fs::create_directory(File(".tmp"));
-    EXPECT_THROW(SaveManager::Save(), std::system_error);
+    SaveManager::Save();
+    EXPECT_TRUE(TakeError("[SaveManager] Failed to save the profile, which keeps its last saved state: "));
     EXPECT_EQ(Files::Read(File()), R"({"cash": 9})");
     EXPECT_FALSE(Preferences::HasKey("MasterJsonSave"));
 }

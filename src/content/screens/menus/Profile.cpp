@@ -61,7 +61,7 @@ void BuildProfile(ProfileMenuController& view) {
     view.PreviweImage = SpriteImage(top, Disc(Theme::kRaised), 208);
     auto fields = Column(top).Width(0).Grow();
     view.PlayerNameInput = Entry(fields, "NAME", "Your name", view.randomNameButton);
-    view.PlayerNameInput->characterLimit = 16;
+    view.PlayerNameInput->characterLimit = TopBarUI::kLongestName;
     view.PlayerAgeInput = Entry(fields, "AGE", "Your age", view.randomAgeButton);
     view.PlayerAgeInput->characterLimit = 3;
     view.PlayerAgeInput->content = InputField::Content::Digits;

@@ -1,5 +1,6 @@
 #include "game/menus/player/TopBarUI.h"
 
+#include "engine/ui/text/Utf8.h"
 #include "game/events/GameEventSystem.h"
 #include "game/menus/OptionalParts.h"
 #include "game/menus/player/ProfileMenuController.h"
@@ -54,7 +55,9 @@ void TopBarUI::OnCoinsChanged(int newCoinBalance) {
 }
 
 void TopBarUI::OnPlayerNameChanged(const std::string& newName) {
-    Parts::SetPlainText(playerNameText, newName);
+    // The chip grows with its text, and a name of any length would cover the bar's other controls.
+    const std::u32string characters = Utf8::Decode(newName);
+    Parts::SetPlainText(playerNameText, Utf8::Encode(std::u32string_view(characters).substr(0, kLongestName)));
 }
 
 void TopBarUI::OnProfileImageChanged(const std::shared_ptr<Sprite>& newProfileSprite) {

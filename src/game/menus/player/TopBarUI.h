@@ -13,6 +13,9 @@ namespace Vrell::UI {
 /// Stands above the menu's views with the player's avatar, name and coins, and leads back or to the profile.
 class TopBarUI : public Engine::Component {
 public:
+    /// In characters, as the profile lets the player type it. The bar cuts a longer one from an edited file.
+    static constexpr int kLongestName = 16;
+
     Engine::Ref<Engine::Image> profileImage;
     std::shared_ptr<SpriteSet> ProfileImages;
     Engine::Ref<Engine::Text> playerNameText;
