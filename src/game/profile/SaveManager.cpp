@@ -92,7 +92,7 @@ void SaveManager::Load() {
     if (!ReadProfile(state) && Preferences::HasKey("Cash")) MigrateFromLegacyPrefs();
 }
 
-void SaveManager::Save() {
+bool SaveManager::Save() {
     const std::string text = Data().ToJson();
     auto& state = Service<State>();
     try {
@@ -101,9 +101,10 @@ void SaveManager::Save() {
     } catch (const std::system_error& failure) {
         // A full or read-only disk must not stop the game halfway through what it was doing.
         Log::Error("[SaveManager] Failed to save the profile, which keeps its last saved state: {}", failure.what());
-        return;
+        return false;
     }
     CloudSave::TrackString("MasterJsonSave", text);
+    return true;
 }
 
 VehicleSaveData& SaveManager::GetVehicleData(int id) {

@@ -22,9 +22,10 @@ public:
     /// Replaces the profile, and with it every record handed out, by the file's. A file that cannot be read is logged
     /// and copied aside, and the game goes on with a new profile.
     static void Load();
-    /// Replaces the file and hands its text to the cloud copy. A failed write is logged and leaves the old file whole,
-    /// and the game goes on with the profile in memory, which the next save that works keeps.
-    static void Save();
+    /// Replaces the file and hands its text to the cloud copy, and answers whether it could. A failed write is logged
+    /// and leaves the old file whole, and the game goes on with the profile in memory, which the next save that works
+    /// keeps; a caller that must know checks the answer.
+    static bool Save();
 
     // Each finds the first record with that id, or appends a new one without saving.
     static VehicleSaveData& GetVehicleData(int id);

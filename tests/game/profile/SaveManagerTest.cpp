@@ -170,7 +170,7 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsNotReplacedUntilItHasBeenCopied) {
     EXPECT_EQ(Files::Read(File()), "{cut");
 
     fs::remove(File(".bad.tmp"));
-    SaveManager::Save();
+    EXPECT_TRUE(SaveManager::Save());
     EXPECT_EQ(Files::Read(File(".bad")), "{cut");
 }
 
@@ -185,7 +185,7 @@ TEST_F(SaveManagerTest, ValuesThatJsonCannotSpellDoNotCostTheProfile) {
 TEST_F(SaveManagerTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
     LaunchWith(R"({"cash": 9})");
     fs::create_directory(File(".tmp"));
-    SaveManager::Save();
+    EXPECT_FALSE(SaveManager::Save());
     EXPECT_TRUE(TakeError("[SaveManager] Failed to save the profile, which keeps its last saved state: "));
     EXPECT_EQ(Files::Read(File()), R"({"cash": 9})");
     EXPECT_FALSE(Preferences::HasKey("MasterJsonSave"));
