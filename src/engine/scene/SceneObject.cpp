@@ -81,10 +81,6 @@ SceneObject* FindByName(std::string_view name) {
     return FindActive(&SceneObject::name, name);
 }
 
-SceneObject* FindByTag(std::string_view tag) {
-    return FindActive(&SceneObject::tag, tag);
-}
-
 void Build(const std::function<void()>& builder) {
     Service<World>().Build(builder);
 }
