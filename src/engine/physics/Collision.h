@@ -17,7 +17,6 @@ struct ContactPoint {
 struct Collision {
     Ref<Collider> collider;  ///< The other one.
     Ref<RigidBody> body;     ///< The other one's, if it has one.
-    Ref<Collider> ownCollider;
     std::vector<ContactPoint> contacts;  ///< Empty when the collision ends.
     Vec3 relativeVelocity;               ///< Of the other one against this, just before they met; metres per second.
 
