@@ -33,7 +33,7 @@ void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t
 }
 
 ColliderShape MeshCollider::Shape() const {
-    return {convex ? ColliderShape::Kind::Hull : ColliderShape::Kind::Mesh, center, {}, mesh.get()};
+    return {ColliderShape::Kind::Mesh, center, {}, mesh.get()};
 }
 
 }  // namespace Engine

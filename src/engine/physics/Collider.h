@@ -20,7 +20,7 @@ struct CollisionMesh {
 
 /// What a collider looks like in its object's space.
 struct ColliderShape {
-    enum class Kind { Box, Hull, Mesh };
+    enum class Kind { Box, Mesh };
 
     Kind kind = Kind::Box;
     Vec3 center;
@@ -68,7 +68,6 @@ public:
 class MeshCollider : public Collider {
 public:
     std::shared_ptr<const CollisionMesh> mesh;
-    bool convex = false;
 
     void SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices);
     ColliderShape Shape() const override;

@@ -97,7 +97,6 @@ std::unique_ptr<btCollisionShape> ColliderProxy::MakeShape() {
     const Vec3 half = glm::max(glm::abs(described.size) * stretch, kLeastSize) / 2.0f;
     switch (described.kind) {
         case ColliderShape::Kind::Box: return std::make_unique<btBoxShape>(ToBullet(half));
-        case ColliderShape::Kind::Hull: return IsUsable(described.mesh) ? MakeHull() : nullptr;
         case ColliderShape::Kind::Mesh: return IsUsable(described.mesh) ? MakeSurface() : nullptr;
     }
     return nullptr;
