@@ -22,7 +22,7 @@ using SteadyClock = std::chrono::steady_clock;
 void RunFrames(Window& window, Runtime& runtime) {
     auto lastFrame = SteadyClock::now();
     auto nextFrame = lastFrame;
-    while (!window.IsCloseRequested() && !Runtime::IsQuitRequested()) {
+    while (!window.IsCloseRequested()) {
         std::this_thread::sleep_until(nextFrame);
         const auto now = SteadyClock::now();
         const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Screen::TargetFrameRate();

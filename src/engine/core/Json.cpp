@@ -133,11 +133,6 @@ void Json::ReadInto(Vec2& value) const {
     value = {numbers[0], numbers[1]};
 }
 
-void Json::ReadInto(Vec3& value) const {
-    const auto numbers = Numbers(3);
-    value = {numbers[0], numbers[1], numbers[2]};
-}
-
 void Json::ReadInto(Color& value) const {
     auto text = As<std::string>();
     if (text.size() == 7) text += "FF";

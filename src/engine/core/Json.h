@@ -47,7 +47,7 @@ public:
     /// A number written with no point and no exponent.
     bool IsInteger() const;
 
-    /// For `bool`, `int`, `float`, `std::string`, `Vec2` and `Vec3` (arrays of numbers), `Color` ("#RRGGBB" or
+    /// For `bool`, `int`, `float`, `std::string`, `Vec2` (an array of two numbers), `Color` ("#RRGGBB" or
     /// "#RRGGBBAA") and vectors of these.
     template <class T>
     T As() const {
@@ -86,7 +86,6 @@ private:
     void ReadInto(float& value) const;
     void ReadInto(std::string& value) const;
     void ReadInto(Vec2& value) const;
-    void ReadInto(Vec3& value) const;
     void ReadInto(Color& value) const;
     template <class T>
     void ReadInto(std::vector<T>& list) const {

@@ -20,7 +20,7 @@ struct CollisionMesh {
 
 /// What a collider looks like in its object's space.
 struct ColliderShape {
-    enum class Kind { Box, Sphere, Capsule, Hull, Mesh };
+    enum class Kind { Box, Mesh };
 
     Kind kind = Kind::Box;
     Vec3 center;
@@ -64,27 +64,10 @@ public:
     ColliderShape Shape() const override;
 };
 
-class SphereCollider : public Collider {
-public:
-    float radius = 0.5f;
-
-    ColliderShape Shape() const override;
-};
-
-/// Stands along its object's Y axis.
-class CapsuleCollider : public Collider {
-public:
-    float radius = 0.5f;
-    float height = 2;  ///< From tip to tip.
-
-    ColliderShape Shape() const override;
-};
-
 /// A hollow surface, for ground and scenery. It becomes its convex hull when it is a trigger or belongs to a body.
 class MeshCollider : public Collider {
 public:
     std::shared_ptr<const CollisionMesh> mesh;
-    bool convex = false;
 
     void SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices);
     ColliderShape Shape() const override;

@@ -15,9 +15,8 @@ struct ContactPoint {
 
 /// Two solid colliders touching, as one of them sees it.
 struct Collision {
-    Ref<Collider> collider;  ///< The other one.
-    Ref<RigidBody> body;     ///< The other one's, if it has one.
-    Ref<Collider> ownCollider;
+    Ref<Collider> collider;              ///< The other one.
+    Ref<RigidBody> body;                 ///< The other one's, if it has one.
     std::vector<ContactPoint> contacts;  ///< Empty when the collision ends.
     Vec3 relativeVelocity;               ///< Of the other one against this, just before they met; metres per second.
 

@@ -129,7 +129,7 @@ void ContactTracker::Tell(const Touch& touch, bool began) {
         const Side& own = touch.sides[index];
         const Side& other = touch.sides[1 - index];
         const float sign = index == 0 ? 1 : -1;
-        Collision collision{other.collider, other.body, own.collider, {}, touch.relativeVelocity * sign};
+        Collision collision{other.collider, other.body, {}, touch.relativeVelocity * sign};
         if (began) collision.contacts = touch.contacts;
         for (ContactPoint& contact : collision.contacts) contact.normal *= sign;
 

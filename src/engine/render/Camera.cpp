@@ -44,14 +44,6 @@ Vec3 Camera::WorldToScreen(const Vec3& point) const {
     return {(centred * 0.5f + 0.5f) * Vec2(PixelSize()), seen.z};
 }
 
-Vec3 Camera::ScreenToWorld(const Vec3& pixelsAndDistance) const {
-    const float distance = pixelsAndDistance.z;
-    const Vec2 centred = Vec2(pixelsAndDistance) / Vec2(PixelSize()) * 2.0f - 1.0f;
-    const float halfHeight = orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
-    const Vec3 seen(centred.x * halfHeight * Aspect(), centred.y * halfHeight, distance);
-    return GetTransform().Position() + GetTransform().DirectionToWorld(seen);
-}
-
 void Camera::OnEnable() {
     Service<RenderWorld>().cameras.push_back(this);
 }

@@ -45,7 +45,6 @@ public:
 
     /// Pixels from the bottom left corner, and as z the metres in front of the camera (negative behind it).
     Vec3 WorldToScreen(const Vec3& point) const;
-    Vec3 ScreenToWorld(const Vec3& pixelsAndDistance) const;
 
 protected:
     void OnEnable() override;

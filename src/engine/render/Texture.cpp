@@ -31,15 +31,9 @@ const Bitmap& Texture::Pixels() {
     return bitmap;
 }
 
-Bitmap& Texture::Edit() {
-    Pixels();
-    edited = true;
-    return bitmap;
-}
-
 void Texture::Bind(int unit) {
     const Bitmap& picture = Pixels();
-    const bool stale = std::exchange(edited, false) || !handle.Exists();
+    const bool stale = !handle.Exists();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, handle.Id());
     if (stale) Store(picture.pixels.data());

@@ -27,8 +27,6 @@ public:
 
     glm::ivec2 Size() const { return bitmap.pixels.empty() ? size : bitmap.Size(); }
     const Bitmap& Pixels();
-    /// For changing the pixels, or their number. All of them are sent to the GPU again before the next draw.
-    Bitmap& Edit();
 
     /// Offers the texture to shaders on that unit. Only while drawing.
     virtual void Bind(int unit = 0);
@@ -44,7 +42,6 @@ private:
     glm::ivec2 size;
     std::function<Bitmap()> generator;
     Bitmap bitmap;
-    bool edited = false;
 };
 
 }  // namespace Engine

@@ -21,7 +21,6 @@ constexpr int kTeardownPasses = 4;
 struct Loop {
     /// Deques, because work may add work.
     std::array<std::deque<std::function<void()>>, static_cast<std::size_t>(Stage::Count)> stages;
-    bool quitRequested = false;
 };
 
 void Run(Stage stage) {
@@ -106,14 +105,6 @@ void Runtime::SetPaused(bool value) {
 
 void Runtime::AddToFrame(Stage stage, std::function<void()> work) {
     Service<Loop>().stages[static_cast<std::size_t>(stage)].push_back(std::move(work));
-}
-
-void Runtime::RequestQuit() {
-    Service<Loop>().quitRequested = true;
-}
-
-bool Runtime::IsQuitRequested() {
-    return Service<Loop>().quitRequested;
 }
 
 }  // namespace Engine

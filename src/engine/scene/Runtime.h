@@ -44,10 +44,6 @@ public:
     /// Adds work to every frame for the rest of the run. A service does this in its constructor.
     static void AddToFrame(Stage stage, std::function<void()> work);
 
-    /// Asks whoever steps the run to end it.
-    static void RequestQuit();
-    static bool IsQuitRequested();
-
     /// Raised after the components have heard of a pause or of the quit: the time to write what is unsaved.
     static inline StaticSignal<> suspending;
 

@@ -4,21 +4,6 @@
 #include "engine/scene/World.h"
 
 namespace Engine {
-namespace {
-
-SceneObject* FindActive(std::string SceneObject::*field, std::string_view value) {
-    SceneObject* found = nullptr;
-    for (const SceneObject* root : RootObjects()) {
-        if (!root->IsActiveInHierarchy()) continue;
-        root->Visit(Inactive::Skip, [&](SceneObject& object) {
-            if (!found && object.*field == value) found = &object;
-        });
-        if (found) break;
-    }
-    return found;
-}
-
-}  // namespace
 
 SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     return Service<World>().CreateObject(std::move(name), parent);
@@ -78,11 +63,15 @@ std::vector<SceneObject*> RootObjects() {
 }
 
 SceneObject* FindByName(std::string_view name) {
-    return FindActive(&SceneObject::name, name);
-}
-
-SceneObject* FindByTag(std::string_view tag) {
-    return FindActive(&SceneObject::tag, tag);
+    SceneObject* found = nullptr;
+    for (const SceneObject* root : RootObjects()) {
+        if (!root->IsActiveInHierarchy()) continue;
+        root->Visit(Inactive::Skip, [&](SceneObject& object) {
+            if (!found && object.name == name) found = &object;
+        });
+        if (found) break;
+    }
+    return found;
 }
 
 void Build(const std::function<void()>& builder) {

@@ -160,9 +160,8 @@ T* FindFirst(Inactive inactive = Inactive::Skip) {
     const auto found = FindAll<T>(inactive);
     return found.empty() ? nullptr : found.front();
 }
-/// The first active object of that name or tag.
+/// The first active object of that name.
 SceneObject* FindByName(std::string_view name);
-SceneObject* FindByTag(std::string_view tag);
 
 /// Runs a builder. The objects that it creates stay inactive until the outermost builder has returned, so their
 /// creation hooks find all fields set and all neighbours in place. If it throws, they are destroyed.

@@ -76,11 +76,6 @@ void Register(std::string name, std::function<void()> builder, int buildIndex) {
     recipes.push_back({std::move(name), std::move(builder), buildIndex});
 }
 
-bool IsRegistered(std::string_view name) {
-    const auto& recipes = Service<State>().recipes;
-    return std::ranges::find(recipes, name, &Recipe::name) != recipes.end();
-}
-
 void AddStartupHook(std::function<void()> hook) {
     Service<State>().startupHooks.push_back(std::move(hook));
 }
@@ -103,12 +98,6 @@ Scene* Find(std::string_view name) {
         if (scene->name == name) return scene.get();
     }
     return nullptr;
-}
-
-std::vector<Scene*> Loaded() {
-    std::vector<Scene*> scenes;
-    for (const auto& scene : Service<State>().scenes) scenes.push_back(scene.get());
-    return scenes;
 }
 
 float SecondsSinceLoad() {

@@ -45,7 +45,6 @@ inline StaticSignal<Scene*, LoadMode> loaded;
 
 /// The builder creates the scene's objects, as under `Build`. A later registration of the name replaces this one.
 void Register(std::string name, std::function<void()> builder, int buildIndex = Scene::kNoIndex);
-bool IsRegistered(std::string_view name);
 
 /// Runs once, before the first scene is loaded.
 void AddStartupHook(std::function<void()> hook);
@@ -59,7 +58,6 @@ void FinishLoads();
 
 /// The loaded scene of that name, if any.
 Scene* Find(std::string_view name);
-std::vector<Scene*> Loaded();
 /// Game time since a scene was last loaded alone.
 float SecondsSinceLoad();
 

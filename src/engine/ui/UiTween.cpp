@@ -53,10 +53,6 @@ Tween Fade(Graphic& graphic, float alpha, float seconds) {
     return Property(graphic, get, &Graphic::SetAlpha, alpha, seconds);
 }
 
-Tween Tint(Graphic& graphic, const Color& color, float seconds) {
-    return Property(graphic, &Graphic::GetColor, &Graphic::SetColor, color, seconds);
-}
-
 Tween Fill(Image& image, float amount, float seconds) {
     return Property(image, &Image::FillAmount, &Image::SetFillAmount, amount, seconds);
 }

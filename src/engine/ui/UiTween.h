@@ -24,7 +24,6 @@ Tween ShakePosition(RectTransform& rect, float seconds, const Shake& shake);
 
 Tween Fade(CanvasGroup& group, float alpha, float seconds);
 Tween Fade(Graphic& graphic, float alpha, float seconds);
-Tween Tint(Graphic& graphic, const Color& color, float seconds);
 Tween Fill(Image& image, float amount, float seconds);
 /// The value of a slider or a scrollbar.
 Tween Slide(TrackControl& control, float value, float seconds);

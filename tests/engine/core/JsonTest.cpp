@@ -11,7 +11,7 @@ const char* const kTable = R"({"trucks": [{"price": 1.5, "at": [1, 2, 3], "paint
 
 TEST(JsonTest, ReadsTheTypesOfATable) {
     const Json truck = Json::Parse(kTable, "table.json")["trucks"].Items().front();
-    EXPECT_EQ(truck["at"].As<Vec3>(), Vec3(1, 2, 3));
+    EXPECT_EQ(truck["at"].As<std::vector<float>>(), (std::vector<float>{1, 2, 3}));
     EXPECT_EQ(truck["paints"].As<std::vector<Color>>(), (std::vector<Color>{{1, 0, 0, 1}, {0, 1, 0, 0}}));
     EXPECT_EQ(truck["cab"].OneOf<int>({{"long", 1}, {"flat", 2}}), 2);
     EXPECT_EQ(truck.Get("axles", 2), 2);

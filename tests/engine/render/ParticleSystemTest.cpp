@@ -33,8 +33,6 @@ TEST_F(ParticleSystemTest, PlayPauseAndStopReachTheChildren) {
     flames.Stop();
     RunFor(0.5f);
     EXPECT_NEAR(smoke.Particles().size(), 10, 1);
-    flames.Clear();
-    EXPECT_FALSE(smoke.IsPlaying());
 }
 
 TEST_F(ParticleSystemTest, ACopyBurstsWhereItIsPutAndGoesWithItsLastParticle) {

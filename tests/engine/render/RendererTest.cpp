@@ -72,7 +72,6 @@ TEST_F(RendererTest, ThingsAppearWhereTheCameraSaysAndNearerOnesHideFartherOnes)
 
     const Vec3 onScreen = camera.WorldToScreen({6, 3, 10});
     EXPECT_TRUE(onScreen.x > kScreenSize.x / 2 && onScreen.y > kScreenSize.y / 2);
-    EXPECT_LT(glm::distance(camera.ScreenToWorld(onScreen), Vec3(6, 3, 10)), 0.001f);
 }
 
 TEST_F(RendererTest, OnlyTheClockwiseSideShowsEvenWhenMirroredOrMerged) {

@@ -109,9 +109,6 @@ TEST_F(ScrollViewTest, WheelScrollbarAndCodeMoveItWithinItsEnds) {
     Drag({310, 390}, {310, 270});
     EXPECT_NEAR(view->Position(), 0.5f, 0.001f);
 
-    view->Reveal(*rows[8]);
-    EXPECT_NEAR(rows[8]->ScreenBounds().min.y, 0, 0.1f);
-
     for (int i = 2; i < 10; ++i) rows[i]->Owner().SetActive(false);
     Frames();
     EXPECT_NEAR(rows[0]->ScreenBounds().max.y, 400, 0.1f);

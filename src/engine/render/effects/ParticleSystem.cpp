@@ -59,10 +59,6 @@ void ParticleSystem::Stop() {
     for (ParticleSystem* system : Family()) system->emitting = system->paused = false;
 }
 
-void ParticleSystem::Clear() {
-    for (ParticleSystem* system : Family()) system->particles.clear();
-}
-
 void ParticleSystem::Begin() {
     emitting = true;
     started = true;

@@ -68,8 +68,6 @@ public:
     void Pause();
     /// Ends the emission, and lets the particles live out their lives.
     void Stop();
-    /// Removes the particles.
-    void Clear();
     /// Adds particles to this system alone.
     void Emit(int count);
 

@@ -13,7 +13,6 @@ public:
 
     /// Starts again, with this text.
     void ShowText(std::string_view text);
-    bool IsTyping() const { return typing; }
 
 protected:
     void OnFrame() override;

@@ -26,15 +26,6 @@ void ScrollView::SetPosition(float position) {
     ScrollTo(position * Range());
 }
 
-void ScrollView::Reveal(const RectTransform& item) {
-    if (!content) return;
-    Layout::Update();
-    const float start = DistanceTo(item);
-    const float pastEnd = start + item.Size()[Axis()] - content->Parent()->Size()[Axis()];
-    velocity = 0;
-    ScrollTo(Offset() + std::min(start, std::max(pastEnd, 0.0f)));
-}
-
 void ScrollView::OnDragBegin(const PointerEvent& /*event*/) {
     dragging = true;
     velocity = 0;

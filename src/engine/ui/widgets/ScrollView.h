@@ -20,8 +20,6 @@ public:
     /// From 0 at the left or top end to 1 at the other.
     float Position() const;
     void SetPosition(float position);
-    /// Scrolls just far enough to show a descendant of the content.
-    void Reveal(const RectTransform& item);
 
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
