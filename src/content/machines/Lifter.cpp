@@ -14,9 +14,9 @@ constexpr Color kLoadColor = Color::Hex(0x4FD2FF);
 
 void AddTouchPoint(SceneObject& object, const char* tag) {
     object.tag = tag;
-    object.AddComponent<BoxCollider>([](BoxCollider& box) {
-        box.isTrigger = true;
-        box.size = Vec3(0.2f);
+    object.AddComponent<SphereCollider>([](SphereCollider& point) {
+        point.isTrigger = true;
+        point.radius = 0.1f;
     });
 }
 

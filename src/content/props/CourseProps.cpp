@@ -127,7 +127,9 @@ SceneObject& TyreStack(SceneObject& parent, const Spot& spot) {
         }
         mesh.Paint(kRubber).Lathe(kUp * height, kUp, {{0.25f, -0.02f}, {0, -0.25f}}, 10);
     };
-    return Place(parent, {.name = "Tyre Stack", .size = {0.95f, 1.2f, 0.95f}, .detail = shape}, spot);
+    return Place(parent,
+                 {.name = "Tyre Stack", .size = {0.95f, 1.2f, 0.95f}, .solid = Model::Solid::Round, .detail = shape},
+                 spot);
 }
 
 SceneObject& Fence(SceneObject& parent, const Spot& spot) {

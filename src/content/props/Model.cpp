@@ -56,7 +56,15 @@ void ShowOnce(SceneObject& parent, const Model::Shape& shape, int layer) {
 
 SceneObject& Place(SceneObject& parent, const Model& model, const Spot& spot) {
     SceneObject& object = parent.AddChild(model.name, spot.position, spot.Rotation());
-    AddSolid(object, {}, model.size);
+    if (model.solid == Model::Solid::Round) {
+        object.AddComponent<CapsuleCollider>([&](CapsuleCollider& capsule) {
+            capsule.radius = std::max(model.size.x, model.size.z) / 2;
+            capsule.height = model.size.y;
+            capsule.center = kUp * model.size.y / 2.0f;
+        });
+    } else {
+        AddSolid(object, {}, model.size);
+    }
     Show(object, model);
     return object;
 }

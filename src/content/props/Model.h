@@ -13,7 +13,8 @@ namespace Vrell::Content {
 /// and only in a run that draws.
 struct Model {
     using Shape = std::function<void(MeshBuilder&)>;
-    enum class Solid { None, Box, Post };
+    /// A post is set into the ground's own mesh; a round solid is an upright capsule, which a bumper glances off.
+    enum class Solid { None, Box, Post, Round };
 
     std::string name;
     Engine::Vec3 size;  ///< The room that it takes, and its collider if that is a box.
@@ -27,7 +28,7 @@ struct Model {
 void Show(Engine::SceneObject& parent, const Model& model, const Spot& spot = {}, float scale = 1);
 /// The same for a shape that is not met again.
 void ShowOnce(Engine::SceneObject& parent, const Model::Shape& shape, int layer = Layers::kHiddenFromMinimap);
-/// A new child that shows the model and has a box collider of its size.
+/// A new child that shows the model and has a collider of its size: a capsule if it is round, else a box.
 Engine::SceneObject& Place(Engine::SceneObject& parent, const Model& model, const Spot& spot);
 /// A box collider that stands on `foot`.
 void AddSolid(Engine::SceneObject& object, const Engine::Vec3& foot, const Engine::Vec3& size);

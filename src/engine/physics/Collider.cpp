@@ -28,6 +28,14 @@ ColliderShape BoxCollider::Shape() const {
     return {ColliderShape::Kind::Box, center, size};
 }
 
+ColliderShape SphereCollider::Shape() const {
+    return {ColliderShape::Kind::Sphere, center, Vec3{2 * radius}};
+}
+
+ColliderShape CapsuleCollider::Shape() const {
+    return {ColliderShape::Kind::Capsule, center, {2 * radius, height, 2 * radius}};
+}
+
 void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices) {
     mesh = std::make_shared<CollisionMesh>(CollisionMesh{std::move(vertices), std::move(indices)});
 }

@@ -20,7 +20,7 @@ struct CollisionMesh {
 
 /// What a collider looks like in its object's space.
 struct ColliderShape {
-    enum class Kind { Box, Mesh };
+    enum class Kind { Box, Sphere, Capsule, Mesh };
 
     Kind kind = Kind::Box;
     Vec3 center;
@@ -60,6 +60,22 @@ private:
 class BoxCollider : public Collider {
 public:
     Vec3 size{1};
+
+    ColliderShape Shape() const override;
+};
+
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+
+    ColliderShape Shape() const override;
+};
+
+/// Stands along its object's Y axis.
+class CapsuleCollider : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2;  ///< From tip to tip.
 
     ColliderShape Shape() const override;
 };

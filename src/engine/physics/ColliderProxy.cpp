@@ -97,6 +97,11 @@ std::unique_ptr<btCollisionShape> ColliderProxy::MakeShape() {
     const Vec3 half = glm::max(glm::abs(described.size) * stretch, kLeastSize) / 2.0f;
     switch (described.kind) {
         case ColliderShape::Kind::Box: return std::make_unique<btBoxShape>(ToBullet(half));
+        case ColliderShape::Kind::Sphere: return std::make_unique<btSphereShape>(std::max({half.x, half.y, half.z}));
+        case ColliderShape::Kind::Capsule: {
+            const float radius = std::max(half.x, half.z);
+            return std::make_unique<btCapsuleShape>(radius, 2 * std::max(half.y - radius, 0.0f));
+        }
         case ColliderShape::Kind::Mesh: return IsUsable(described.mesh) ? MakeSurface() : nullptr;
     }
     return nullptr;

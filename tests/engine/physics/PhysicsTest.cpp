@@ -27,7 +27,10 @@ TEST_F(PhysicsTest, EveryShapeFallsAndRestsAtItsScaledSize) {
     };
     auto& wedge = drop(30).AddComponent<MeshCollider>();
     wedge.SetMesh({{-1, -0.25f, -1}, {1, -0.25f, -1}, {0, -0.25f, 1}, {0, 1, 0}}, {0, 1, 2, 0, 1, 3});
-    const std::vector<std::pair<Collider*, float>> cases{{&drop(5).AddComponent<BoxCollider>(), 1}, {&wedge, 0.5f}};
+    const std::vector<std::pair<Collider*, float>> cases{{&drop(5).AddComponent<BoxCollider>(), 1},
+                                                         {&drop(10).AddComponent<SphereCollider>(), 1},
+                                                         {&drop(20).AddComponent<CapsuleCollider>(), 2},
+                                                         {&wedge, 0.5f}};
     RunFor(3);
     for (const auto& [collider, height] : cases) EXPECT_NEAR(collider->GetTransform().Position().y, height, 0.04f);
 }
