@@ -25,23 +25,20 @@ constexpr std::array kOutcomeNames{"playing", "cleared", "failed", "stuck", "roa
 constexpr float kLatestShot = 330;
 constexpr float kLongDrive = 30;
 
-struct Level {
-    ModeType mode;
-    int index;
-};
+}  // namespace
 
-std::vector<Level> ChosenLevels(const LevelsOptions& options) {
+std::vector<Level> ChosenLevels(const std::string& mode, std::optional<int> level, int vehicle) {
     const GameRun game({});
     const auto catalogue = LevelDataset::Instance();
     if (!catalogue) throw std::runtime_error("the levels cannot be read");
     const auto trucks = VehicleDatabase::Instance();
-    if (!trucks || !trucks->GetVehicle(options.vehicle)) throw std::invalid_argument("there is no such vehicle");
+    if (!trucks || !trucks->GetVehicle(vehicle)) throw std::invalid_argument("there is no such vehicle");
 
     std::vector<Level> levels;
-    for (const auto& mode : catalogue->allModes) {
-        if (!options.mode.empty() && ToString(mode->modeType) != options.mode) continue;
-        for (int index = 0; HasIndex(mode->levels, index); ++index) {
-            if (options.level.value_or(index) == index) levels.push_back({mode->modeType, index});
+    for (const auto& listed : catalogue->allModes) {
+        if (!mode.empty() && ToString(listed->modeType) != mode) continue;
+        for (int index = 0; HasIndex(listed->levels, index); ++index) {
+            if (level.value_or(index) == index) levels.push_back({listed->modeType, index});
         }
     }
     if (levels.empty()) throw std::invalid_argument("there is no such level");
@@ -51,6 +48,8 @@ std::vector<Level> ChosenLevels(const LevelsOptions& options) {
 bool IsMidPlay(const Driver& driver) {
     return driver.Covered() > kLatestShot || (driver.Covered() > kLongDrive && driver.Covered() > driver.Remaining());
 }
+
+namespace {
 
 bool PlayLevel(const Level& level, const LevelsOptions& options) {
     const std::string name = fmt::format("{}-{:02}", ToString(level.mode), level.index);
@@ -92,7 +91,7 @@ bool PlayLevel(const Level& level, const LevelsOptions& options) {
 
 bool RunLevels(const LevelsOptions& options) {
     std::vector<Job> jobs;
-    for (const Level& level : ChosenLevels(options)) {
+    for (const Level& level : ChosenLevels(options.mode, options.level, options.vehicle)) {
         jobs.push_back({fmt::format("{} level {}", ToString(level.mode), level.index),
                         [level, &options] { return PlayLevel(level, options); }});
     }

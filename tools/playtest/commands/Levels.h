@@ -4,9 +4,23 @@
 #include <optional>
 #include <string>
 
+#include "game/events/GameEnums.h"
 #include "tools/playtest/driver/GameRun.h"
+#include "tools/playtest/driver/autopilot/Driver.h"
 
 namespace Playtest {
+
+struct Level {
+    Vrell::ModeType mode;
+    int index;
+};
+
+/// The levels of the mode of that name, or of all when it is empty, and only the one of that index if it is given.
+/// Throws `std::invalid_argument` when there is none, or no such vehicle.
+std::vector<Level> ChosenLevels(const std::string& mode, std::optional<int> level, int vehicle = 0);
+
+/// Halfway through the first long drive, or far enough into the level: where it shows most of itself.
+bool IsMidPlay(const Driver& driver);
 
 struct LevelsOptions {
     std::string mode;  ///< The name of a `ModeType`; all modes when empty.
