@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
 #include "game/catalogue/OJX.h"
 #include "tools/playtest/commands/Levels.h"
 #include "tools/playtest/commands/Parallel.h"
@@ -109,6 +110,28 @@ double FrameTimes::UpdateMilliseconds() const {
     return total / static_cast<double>(count);
 }
 
+/// From asking for the level to the end of the frame after the last scene that it brings in: that frame prepares the
+/// shaders.
+Milliseconds LoadLevel(GameRun& game, const Level& level) {
+    constexpr int kSettlingFrames = 50;
+    bool hasLoaded = false;
+    const Object listener;
+    Scenes::loaded.Subscribe(&listener, [&](Scene*, LoadMode) { hasLoaded = true; });
+
+    ChooseLevel(level.mode, level.index);
+    const auto began = Clock::now();
+    game.Enter(OJX::CAREER_GAMESCENE_INDEX);
+    auto ended = Clock::now();
+    for (int quiet = 0; quiet < kSettlingFrames; ++quiet) {
+        hasLoaded = false;
+        game.GetPlayer().Frames();
+        if (!hasLoaded) continue;
+        ended = Clock::now();
+        quiet = 0;
+    }
+    return ended - began;
+}
+
 bool MeasureFrames(const Level& level, const FramesOptions& options) {
     GameRun::Options setUp = options.game;
     setUp.canDraw = true;
@@ -120,10 +143,7 @@ bool MeasureFrames(const Level& level, const FramesOptions& options) {
     Milliseconds slowestLoad{};
     double firstLoadMegabytes = 0;
     for (int load = 0; load < options.loads; ++load) {
-        ChooseLevel(level.mode, level.index);
-        const auto began = Clock::now();
-        game.Enter(OJX::CAREER_GAMESCENE_INDEX);
-        slowestLoad = std::max<Milliseconds>(slowestLoad, Clock::now() - began);
+        slowestLoad = std::max(slowestLoad, LoadLevel(game, level));
         if (load == 0) firstLoadMegabytes = MemoryMegabytes("VmRSS");
     }
     const double lastLoadMegabytes = MemoryMegabytes("VmRSS");
