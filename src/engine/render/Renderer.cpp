@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <chrono>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/pipeline/FramePainter.h"
@@ -14,6 +16,8 @@ struct Drawing {
     Gpu::Context& context = Service<Gpu::Context>();  ///< Made first, so that it outlives the painter's GL objects.
     std::optional<FramePainter> painter;              ///< From the start on.
     bool on = true;
+    bool waitsForPicture = false;
+    std::chrono::duration<double> drawTime{};
 };
 
 }  // namespace
@@ -23,7 +27,11 @@ void Start() {
     Drawing& drawing = Service<Drawing>();
     drawing.painter.emplace();
     Runtime::AddToFrame(Stage::Draw, [&drawing] {
-        if (drawing.on) drawing.painter->Draw();
+        if (!drawing.on) return;
+        const auto began = std::chrono::steady_clock::now();
+        drawing.painter->Draw();
+        if (drawing.waitsForPicture) glFinish();
+        drawing.drawTime = std::chrono::steady_clock::now() - began;
     });
     // The frame after a load is still behind the loading view, where nobody minds a long one.
     Scenes::loaded.Subscribe([&drawing] {
@@ -50,6 +58,14 @@ Bitmap Capture() {
 
 Gpu::Statistics Statistics() {
     return Service<Drawing>().context.statistics;
+}
+
+void SetWaitingForPicture(bool on) {
+    Service<Drawing>().waitsForPicture = on;
+}
+
+double DrawSeconds() {
+    return Service<Drawing>().drawTime.count();
 }
 
 int DefaultQuality() {

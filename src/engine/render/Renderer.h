@@ -34,6 +34,12 @@ Bitmap Capture();
 /// Of the last frame that was drawn.
 Gpu::Statistics Statistics();
 
+/// While this is on, drawing a frame waits until the picture is finished, as a measure of its whole cost needs. The
+/// GPU is otherwise left to finish it while the next frame is worked out.
+void SetWaitingForPicture(bool on);
+/// Real seconds that the last frame took to draw, and to finish if drawing waited for that.
+double DrawSeconds();
+
 /// The quality level that suits the device. A GL context must be current.
 int DefaultQuality();
 

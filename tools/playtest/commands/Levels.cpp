@@ -28,37 +28,33 @@ constexpr float kLongDrive = 30;
 constexpr int kFirstTruck = 0;
 constexpr int kAllStars = 3;
 
-struct Level {
-    ModeType mode;
-    int index;
-    int vehicle;
-};
-
 /// Spreads the trucks over a mode's levels, so that together they play many of them.
 int LevelFor(int vehicle, int levels) {
     constexpr int kStride = 7;
     return (vehicle * kStride + levels / 2) % levels;
 }
 
-std::vector<Level> ChosenLevels(const LevelsOptions& options) {
+}  // namespace
+
+std::vector<Level> ChosenLevels(const std::string& mode, std::optional<int> level, int vehicle, bool everyTruck) {
     const GameRun game({});
     const auto catalogue = LevelDataset::Instance();
     if (!catalogue) throw std::runtime_error("the levels cannot be read");
     const auto trucks = VehicleDatabase::Instance();
-    if (!trucks || !trucks->GetVehicle(options.vehicle)) throw std::invalid_argument("there is no such vehicle");
+    if (!trucks || !trucks->GetVehicle(vehicle)) throw std::invalid_argument("there is no such vehicle");
 
     std::vector<Level> levels;
-    for (const auto& mode : catalogue->allModes) {
-        if (!options.mode.empty() && ToString(mode->modeType) != options.mode) continue;
-        const int count = static_cast<int>(mode->levels.size());
-        if (options.everyTruck && count > 0) {
+    for (const auto& listed : catalogue->allModes) {
+        if (!mode.empty() && ToString(listed->modeType) != mode) continue;
+        const int count = static_cast<int>(listed->levels.size());
+        if (everyTruck && count > 0) {
             for (int truck = 0; trucks->GetVehicle(truck); ++truck) {
-                levels.push_back({mode->modeType, options.level.value_or(LevelFor(truck, count)), truck});
+                levels.push_back({listed->modeType, level.value_or(LevelFor(truck, count)), truck});
             }
             continue;
         }
         for (int index = 0; index < count; ++index) {
-            if (options.level.value_or(index) == index) levels.push_back({mode->modeType, index, options.vehicle});
+            if (level.value_or(index) == index) levels.push_back({listed->modeType, index, vehicle});
         }
     }
     if (levels.empty()) throw std::invalid_argument("there is no such level");
@@ -68,6 +64,8 @@ std::vector<Level> ChosenLevels(const LevelsOptions& options) {
 bool IsMidPlay(const Driver& driver) {
     return driver.Covered() > kLatestShot || (driver.Covered() > kLongDrive && driver.Covered() > driver.Remaining());
 }
+
+namespace {
 
 bool PlayLevel(const Level& level, const LevelsOptions& options) {
     std::string name = fmt::format("{}-{:02}", ToString(level.mode), level.index);
@@ -112,7 +110,7 @@ bool PlayLevel(const Level& level, const LevelsOptions& options) {
 
 bool RunLevels(const LevelsOptions& options) {
     std::vector<Job> jobs;
-    for (const Level& level : ChosenLevels(options)) {
+    for (const Level& level : ChosenLevels(options.mode, options.level, options.vehicle, options.everyTruck)) {
         jobs.push_back({fmt::format("{} level {} in truck {}", ToString(level.mode), level.index, level.vehicle),
                         [level, &options] { return PlayLevel(level, options); }});
     }

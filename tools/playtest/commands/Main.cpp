@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "tools/playtest/commands/Frames.h"
 #include "tools/playtest/commands/Levels.h"
 #include "tools/playtest/commands/Monkey.h"
 #include "tools/playtest/commands/tour/Tour.h"
@@ -45,10 +46,24 @@ int main(int argc, char** argv) try {
     monkeyCommand.add_option("--seed", monkey.seed, "The same seed gives the same run");
     monkeyCommand.add_option("--minutes", monkey.minutes, "Of the game's clock")->check(CLI::Range(0.01f, 1440.0f));
     monkeyCommand.add_option("--data-dir", monkey.dataFolder, "Keep the profile in this folder")->type_name("DIR");
+    FramesOptions frames;
+    CLI::App& framesCommand =
+        *parser.add_subcommand("frames", "Draw a level as fast as it can be, and report frame times and memory");
+    AddPictureOptions(framesCommand, frames.game);
+    framesCommand.get_option("--quality")->required();
+    CLI::Option* framesMode =
+        framesCommand.add_option("--mode", frames.mode, "This mode, such as Career")->type_name("NAME");
+    framesCommand.add_option("--level", frames.level, "The level of that mode, counting from 0")
+        ->type_name("INDEX")
+        ->needs(framesMode);
+    framesMode->needs(framesCommand.get_option("--level"));
+    framesCommand.add_option("--seconds", frames.seconds, "Seconds of play to draw")->check(CLI::Range(0.1f, 600.0f));
+    framesCommand.add_option("--loads", frames.loads, "Times to load the level first")->check(CLI::Range(1, 1000));
 
     CLI11_PARSE(parser, argc, argv);
     if (monkeyCommand) return RunMonkey(monkey) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (levelsCommand) return RunLevels(levels) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (framesCommand) return RunFrames(frames) ? EXIT_SUCCESS : EXIT_FAILURE;
     return RunTour(tour) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "haulmere-playtest: %s\n", failure.what());

@@ -33,7 +33,7 @@ void FramePainter::Draw() {
     const Quality quality = Quality::OfLevel(Screen::QualityLevel());
     const bool followsOn = std::exchange(drawnFrame, Time::Frame()) == Time::Frame() - 1;
     Service<Gpu::Context>().statistics = {};
-    screen.Resize(glm::max(Screen::Size(), 1), quality.samples);
+    screen.Resize(glm::max(Screen::Size(), 1), quality.antiAliasing);
     scenery.Update(world);
 
     std::vector<Camera*> cameras = world.cameras;

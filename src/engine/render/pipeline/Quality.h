@@ -11,17 +11,17 @@ struct Quality {
     int shadowMapSize = 0;     ///< 0 for no shadows.
     float shadowDistance = 0;  ///< Metres from the camera.
     bool softShadows = false;
-    int samples = 0;  ///< For anti-aliasing.
+    bool antiAliasing = false;
     int lamps = 2;
 
     static Quality OfLevel(int level) {
         constexpr std::array<Quality, Screen::kHighestQuality + 1> kLevels{{
-            {0, 0, false, 0, 2},
-            {512, 40, false, 0, 2},
-            {1024, 55, false, 0, 2},
-            {1024, 55, false, 4, 4},
-            {1024, 60, true, 4, 4},
-            {2048, 80, true, 4, 4},
+            {0, 0, false, false, 2},
+            {512, 40, false, false, 2},
+            {1024, 55, false, false, 2},
+            {1024, 55, false, true, 4},
+            {1024, 60, true, true, 4},
+            {2048, 80, true, true, 4},
         }};
         return kLevels[std::clamp(level, 0, Screen::kHighestQuality)];
     }

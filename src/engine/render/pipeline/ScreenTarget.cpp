@@ -4,28 +4,21 @@
 
 namespace Engine {
 
-void ScreenTarget::Resize(glm::ivec2 pixels, int wantedSamples) {
-    const bool resized = !picture || picture->Size() != pixels;
-    if (resized) picture.emplace(pixels.x, pixels.y);
-    if (!resized && samples == wantedSamples) return;
-    samples = wantedSamples;
-    for (Gpu::Handle* handle : {&multisampled, &color, &depth}) handle->Release();
-    if (samples > 0) AllocateMultisampled();
-}
-
-void ScreenTarget::AllocateMultisampled() {
-    const auto attach = [this](Gpu::Handle& buffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, picture->Size().x, picture->Size().y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
-    };
-    glBindFramebuffer(GL_FRAMEBUFFER, multisampled.Id());
-    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+void ScreenTarget::Resize(glm::ivec2 pixels, bool antiAliasing) {
+    if (!picture || picture->Size() != pixels) {
+        picture.emplace(pixels.x, pixels.y);
+        world.reset();
+    }
+    if (!antiAliasing) {
+        world.reset();
+    } else if (!world) {
+        world.emplace(pixels.x, pixels.y);
+        if (!smoother) smoother.emplace();
+    }
 }
 
 std::uint32_t ScreenTarget::WorldFramebuffer() {
-    return samples > 0 ? multisampled.Id() : picture->Framebuffer();
+    return world ? world->Framebuffer() : picture->Framebuffer();
 }
 
 void ScreenTarget::ClearWorld() {
@@ -34,10 +27,10 @@ void ScreenTarget::ClearWorld() {
 }
 
 void ScreenTarget::Resolve() {
-    if (samples == 0) return;
+    if (!world) return;
     picture->BeginDrawing();
     Gpu::Clear({});
-    Copy(multisampled.Id(), picture->Framebuffer());
+    smoother->Draw(*world);
 }
 
 void ScreenTarget::CopyToWindow() {

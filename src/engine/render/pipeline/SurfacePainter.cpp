@@ -28,14 +28,14 @@ unsigned SurfacePainter::Features(const View& view, const Surface& surface, bool
     unsigned features = surface.texture ? kTextured : 0u;
     if (surface.unlit) return features | kUnlit;
     if (shadowed) features |= kShadowed | (view.softShadows ? kSoft : 0u);
-    if (lamplit) features |= kLamps;
+    if (lamplit && view.lampSlots > 0) features |= kLamps | static_cast<unsigned>(view.lampSlots) << kLampSlotShift;
     if (surface.gloss > 0 || surface.reflection > 0) features |= kGlossy;
     if (surface.texture && Rgb(surface.nightGlow) != Vec3()) features |= kGlowing;
     return features;
 }
 
 std::unique_ptr<Shader> SurfacePainter::MakeShader(unsigned features) {
-    std::string defines;
+    std::string defines = fmt::format("#define LAMP_SLOTS {}\n", features >> kLampSlotShift);
     unsigned bit = 1;
     for (const char* feature : {"TEXTURED", "UNLIT", "SHADOWED", "SOFT", "LAMPS", "GLOSSY", "GLOWING"}) {
         defines += fmt::format("#define {} {:d}\n", feature, (features & bit) != 0);
@@ -59,8 +59,10 @@ void SurfacePainter::SetViewUniforms(Shader& shader, const View& view) {
     shader.Set("uZenith", Linear(air.zenith));
     shader.Set("uHorizon", Linear(air.horizon));
     shader.Set("uGround", Linear(air.sky->ground));
-    shader.Set("uLamps", air.lamps);
-    shader.Set("uLampVectors", static_cast<int>(air.lamps.size()));
+    // A lamp of no colour in each slot that is left over.
+    std::vector<Vec4> lamps = air.lamps;
+    lamps.resize(std::max<std::size_t>(lamps.size(), 3 * static_cast<std::size_t>(view.lampSlots)), Vec4());
+    shader.Set("uLamps", lamps);
     shader.Set("uShadowMap", kShadowUnit);
     if (!view.shadows) return;
     shader.Set("uShadowMatrix", view.shadows->Matrix());

@@ -18,6 +18,7 @@ public:
         const Atmosphere& atmosphere;
         ShadowMap* shadows = nullptr;
         bool softShadows = false;
+        int lampSlots = 0;  ///< At least as many as the atmosphere has lamps.
     };
 
     void Draw(const View& view, std::span<const DrawItem> items);
@@ -35,6 +36,9 @@ private:
         kGlossy = 32,
         kGlowing = 64,
     };
+    /// Above the features, the number of lamps that a variant with `kLamps` adds up. A fixed count lets the compiler
+    /// unroll the loop, which a software rasteriser runs several times faster.
+    static constexpr int kLampSlotShift = 8;
     struct Variant {
         std::unique_ptr<Shader> shader;
         long viewNumber = 0;  ///< Of the view that its uniforms were last set for.

@@ -102,12 +102,11 @@ float Sunshine() {
 #endif
 
 #if LAMPS
-uniform vec4 uLamps[12];
-uniform int uLampVectors;
+uniform vec4 uLamps[LAMP_SLOTS * 3];
 
 vec3 Lamplight(vec3 place, vec3 normal) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < uLampVectors; i += 3) {
+    for (int i = 0; i < LAMP_SLOTS * 3; i += 3) {
         vec3 ray = place - uLamps[i].xyz;
         float distance = length(ray) + 0.001;
         ray /= distance;

@@ -17,7 +17,7 @@ CameraPass ViewPainter::Draw(const Job& job) {
     const CameraPass pass{&camera, viewMatrix, camera.ProjectionMatrix() * viewMatrix, camera.GetTransform().Position(),
                           camera.PixelSize()};
     const SurfacePainter::View view{pass, job.atmosphere, DrawShadows(job, pass) ? &shadows : nullptr,
-                                    job.quality.softShadows};
+                                    job.quality.softShadows, std::min(job.quality.lamps, Atmosphere::kMostLamps)};
 
     list.Begin(pass, camera.layers, DrawList::Purpose::Picture);
     list.daylight = job.atmosphere.Daylight();
