@@ -23,8 +23,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-/// The night drive in the rain, with its lamps, traffic lights and roadside: the most that any level of the city draws.
-constexpr Level kHeaviestLevel{ModeType::Career, 6};
+/// "Night Shift", the night drive in the rain, with its lamps, traffic lights and roadside: the most that any level of
+/// the city draws.
+constexpr Level kHeaviestLevel{ModeType::Career, 7};
 
 /// What `/proc/self/status` says under that name, in megabytes.
 double MemoryMegabytes(std::string_view name) {
