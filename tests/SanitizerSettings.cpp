@@ -8,8 +8,11 @@ int dlclose(void* /*library*/) {
     return 0;
 }
 
+/// Leaks whose stack reaches into the software rasteriser are the driver's own: its frames carry no frame
+/// pointers, so the report stops inside it and never names a caller of ours.
 const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1\n";
+    return "leak:libdbus-1\n"
+           "leak:swrast_dri.so\n";
 }
 
 const char* __lsan_default_options() {
