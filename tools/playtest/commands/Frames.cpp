@@ -52,6 +52,7 @@ struct Frame {
     double milliseconds = 0;  ///< From the start of the frame to the start of the next.
     double drawing = 0;
     int draws = 0;
+    int triangles = 0;
 };
 
 /// Times every frame from the one after `Start` on, up to a number of them.
@@ -72,6 +73,7 @@ public:
     double Worst() const { return std::ranges::max(Taken(), {}, &Frame::milliseconds).milliseconds; }
     double UpdateMilliseconds() const;
     int Draws() const { return std::ranges::max(Taken(), {}, &Frame::draws).draws; }
+    int Triangles() const { return std::ranges::max(Taken(), {}, &Frame::triangles).triangles; }
 
 private:
     void Mark();
@@ -88,7 +90,7 @@ void FrameTimes::Mark() {
     const auto now = Clock::now();
     if (last) {
         frames[count++] = {Milliseconds(now - *last).count(), Renderer::DrawSeconds() * 1000,
-                           Renderer::Statistics().draws};
+                           Renderer::Statistics().draws, Renderer::Statistics().triangles};
     }
     last = now;
 }
@@ -159,11 +161,12 @@ bool MeasureFrames(const Level& level, const FramesOptions& options) {
     const Milliseconds processor = (ProcessorTime() - processorBefore) / std::max<double>(times.Count(), 1);
     if (!times.IsFull()) fmt::print(stderr, "the level ended before its frames were all drawn: {}\n", pilot.Trouble());
 
-    fmt::print(R"({{"mode": "{}", "level": {}, "quality": {}, "fps": {:.1f}, "median_ms": {:.2f}, "worst_ms": {:.2f}, )"
-               R"("update_ms": {:.2f}, "cpu_ms": {:.1f}, "draws": {}, "load_ms": {:.0f}, "rss_mb": {:.0f})",
-               ToString(level.mode), level.index, Screen::QualityLevel(), times.Fps(), times.MedianMilliseconds(),
-               times.Worst(), times.UpdateMilliseconds(), processor.count(), times.Draws(), slowestLoad.count(),
-               MemoryMegabytes("VmHWM"));
+    fmt::print(
+        R"({{"mode": "{}", "level": {}, "quality": {}, "fps": {:.1f}, "median_ms": {:.2f}, "worst_ms": {:.2f}, )"
+        R"("update_ms": {:.2f}, "cpu_ms": {:.1f}, "draws": {}, "triangles": {}, "load_ms": {:.0f}, "rss_mb": {:.0f})",
+        ToString(level.mode), level.index, Screen::QualityLevel(), times.Fps(), times.MedianMilliseconds(),
+        times.Worst(), times.UpdateMilliseconds(), processor.count(), times.Draws(), times.Triangles(),
+        slowestLoad.count(), MemoryMegabytes("VmHWM"));
     if (options.loads > 1) {
         fmt::print(R"(, "loads": {}, "first_load_mb": {:.0f}, "last_load_mb": {:.0f})", options.loads,
                    firstLoadMegabytes, lastLoadMegabytes);

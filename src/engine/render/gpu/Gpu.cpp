@@ -7,6 +7,9 @@
 namespace Engine::Gpu {
 namespace {
 
+/// Found by measuring a busy city street: far fewer and GL spends its time starting, far more and the tiles wait.
+constexpr int kTrianglesPerBatch = 8000;
+
 void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
@@ -31,6 +34,16 @@ void SetStencil(Stencil stencil, int value) {
 }
 
 }  // namespace
+
+void Drew(int triangles) {
+    Context& context = Service<Context>();
+    ++context.statistics.draws;
+    context.statistics.triangles += triangles;
+    context.trianglesUnsent += triangles;
+    if (context.trianglesUnsent < kTrianglesPerBatch) return;
+    context.trianglesUnsent = 0;
+    glFlush();
+}
 
 void SetState(const State& state) {
     auto& known = Service<Context>().state;

@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/core/Service.h"
-
 namespace Engine {
 namespace {
 
@@ -53,9 +51,7 @@ void GpuMesh::Draw(std::size_t firstIndex, std::size_t indexCount) {
     glBindVertexArray(array.Id());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    Offset(firstIndex * sizeof(std::uint32_t)));
-    Gpu::Statistics& statistics = Service<Gpu::Context>().statistics;
-    ++statistics.draws;
-    statistics.triangles += static_cast<int>(indexCount / 3);
+    Gpu::Drew(static_cast<int>(indexCount / 3));
 }
 
 }  // namespace Engine
