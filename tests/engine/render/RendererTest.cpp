@@ -141,6 +141,27 @@ TEST_F(RendererTest, TheSunCastsShadowsExceptAtTheLowestQuality) {
     }
 }
 
+TEST_F(RendererTest, SceneryOfManyMaterialsCastsItsShadowsInOneDraw) {
+    SpawnAt<Light>({}, Euler(45, 90, 0));
+    Box({0, -3.5f, 10}, Material::Make(), {40, 1, 40});
+    std::vector<MeshRenderer*> casters;
+    for (const float z : {6.0f, 10.0f, 14.0f}) {
+        casters.push_back(&Box({-3, 0, z}, Material::Make({.color = {1, 1, z / 20}}), {2, 0.5f, 2}));
+        casters.back()->isStatic = true;
+    }
+    Screen::SetQualityLevel(0);
+    const Color sunlit = ColorAt({4, -3, 10});
+    const int picture = Renderer::Statistics().draws;
+    Screen::SetQualityLevel(1);
+    for (const float z : {6.0f, 10.0f, 14.0f}) EXPECT_LT(ColorAt({0, -3, z}).r, sunlit.r - 0.2f) << z;
+    EXPECT_EQ(Renderer::Statistics().draws, picture + 2);  // The ground's shadow, and the scenery's.
+
+    // A caster that moves leaves its shadow behind it.
+    casters[1]->GetTransform().SetPosition({-3, 0, 40});
+    EXPECT_THAT(ColorAt({0, -3, 10}), Looks(sunlit));
+    EXPECT_LT(ColorAt({0, -3, 6}).r, sunlit.r - 0.2f);
+}
+
 TEST_F(RendererTest, AtNightWindowsGlowAndHeadlampsLightTheRoadAhead) {
     Box({0, -3.5f, 10}, Material::Make({.color = {0.4f, 0.4f, 0.4f}}), {60, 1, 60});
     Box({0, 3, 10}, Material::Make({.color = kBlack, .nightGlow = kGreen}));

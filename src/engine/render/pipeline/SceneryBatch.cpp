@@ -17,7 +17,23 @@ constexpr float kNearDistance = 60;
 SceneryBatch::SceneryBatch(Kind common, std::span<Piece> pieces) : kind(std::move(common)) {
     Geometry geometry;
     Divide(pieces, geometry);
-    mesh->Upload(geometry.vertices, geometry.indices);
+    if (kind.material) {
+        mesh = PackedVertex::NewGpuMesh();
+        mesh->Upload(geometry.vertices, geometry.indices);
+        return;
+    }
+    mesh = std::make_unique<GpuMesh>(sizeof(Vec3), std::vector<VertexAttribute>{{3, 0}});
+    std::vector<Vec3> positions;
+    positions.reserve(geometry.vertices.size());
+    for (const PackedVertex& vertex : geometry.vertices) positions.push_back(vertex.position);
+    mesh->Upload(positions, geometry.indices);
+}
+
+const Surface& SceneryBatch::Look() const {
+    static const Surface kOneSided;
+    static const Surface kTwoSided{.doubleSided = true};
+    if (kind.material) return *kind.material;
+    return kind.doubleSided ? kTwoSided : kOneSided;
 }
 
 void SceneryBatch::Divide(std::span<Piece> pieces, Geometry& geometry) {
@@ -60,8 +76,9 @@ void SceneryBatch::Append(Piece& piece, Geometry& geometry) {
 }
 
 void SceneryBatch::Submit(DrawList& list) const {
-    if (!list.Shows(kind.layer) || (list.IsForShadows() && !kind.castsShadows)) return;
-    DrawItem run{.mesh = mesh.get(), .surface = kind.material.get(), .receivesShadows = kind.receivesShadows};
+    if (!list.Shows(kind.layer) || list.IsForShadows() != !kind.material || (list.IsForShadows() && !kind.castsShadows))
+        return;
+    DrawItem run{.mesh = mesh.get(), .surface = &Look(), .receivesShadows = kind.receivesShadows};
     bool runIsNear = false;
     for (const Chunk& chunk : chunks) {
         if (!list.Sees(chunk.bounds, kind.drawDistance)) continue;

@@ -10,6 +10,9 @@ namespace Engine {
 
 /// Static meshes that are drawn alike, in one buffer. The buffer is cut into compact chunks, laid out so that
 /// neighbours in the world are mostly neighbours in it: each unbroken run of chunks in view is one draw.
+///
+/// A batch without a material draws only into the shadow map, and holds only positions. The shadow map ignores
+/// materials, so a few such batches stand for the shadows of all the scenery's materials, in a few draws.
 class SceneryBatch {
 public:
     /// What the pieces of a batch have in common.
@@ -18,6 +21,7 @@ public:
         int layer = 0;
         bool castsShadows = false;
         bool receivesShadows = false;
+        bool doubleSided = false;  ///< Of a batch without a material.
         float drawDistance = 0;
 
         auto operator<=>(const Kind&) const = default;
@@ -51,9 +55,11 @@ private:
     void Divide(std::span<Piece> pieces, Geometry& geometry);
     static void Append(Piece& piece, Geometry& geometry);
 
+    const Surface& Look() const;
+
     Kind kind;
     std::vector<Chunk> chunks;
-    std::unique_ptr<GpuMesh> mesh = PackedVertex::NewGpuMesh();
+    std::unique_ptr<GpuMesh> mesh;
 };
 
 }  // namespace Engine

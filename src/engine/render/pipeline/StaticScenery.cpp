@@ -69,10 +69,16 @@ void StaticScenery::MergeNew(RenderWorld& world) {
         const Bounds bounds = renderer.WorldBounds();
         for (std::size_t slot = 0; slot < renderer.mesh->SlotCount(); ++slot) {
             if (!renderer.MaterialOf(slot) || renderer.mesh->Slot(slot).count == 0) continue;
-            const SceneryBatch::Kind kind{renderer.MaterialOf(slot), renderer.Owner().layer,
-                                          renderer.castShadows && !IsGround(bounds), renderer.receiveShadows,
-                                          renderer.drawDistance};
-            groups[kind].push_back({&renderer, renderer.mesh->Slot(slot), bounds, index});
+            const std::shared_ptr<Material>& material = renderer.MaterialOf(slot);
+            const SceneryBatch::Piece piece{&renderer, renderer.mesh->Slot(slot), bounds, index};
+            groups[{material, renderer.Owner().layer, false, renderer.receiveShadows, false, renderer.drawDistance}]
+                .push_back(piece);
+            const bool casts =
+                renderer.castShadows && !IsGround(bounds) && material->blending == Blending::Opaque && !material->unlit;
+            if (casts) {
+                groups[{nullptr, renderer.Owner().layer, true, false, material->doubleSided, renderer.drawDistance}]
+                    .push_back(piece);
+            }
         }
     }
     for (auto& [kind, pieces] : groups) {
