@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "engine/core/Service.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -46,6 +48,9 @@ void UnloadAll(World& world, State& state) {
     world.FinishFrame();
     state.scenes.clear();
     state.loadTime = Time::Now();
+    // What the old scenes held is free now, but the allocator would keep it for later and in pieces: the next scene
+    // would then grow the process instead of reusing it.
+    malloc_trim(0);
 }
 
 void Carry(const Request& request) {
