@@ -76,8 +76,7 @@ void SceneryBatch::Append(Piece& piece, Geometry& geometry) {
 }
 
 void SceneryBatch::Submit(DrawList& list) const {
-    if (!list.Shows(kind.layer) || list.IsForShadows() != !kind.material || (list.IsForShadows() && !kind.castsShadows))
-        return;
+    if (!list.Shows(kind.layer) || list.IsForShadows() != !kind.material) return;
     DrawItem run{.mesh = mesh.get(), .surface = &Look(), .receivesShadows = kind.receivesShadows};
     bool runIsNear = false;
     for (const Chunk& chunk : chunks) {

@@ -19,7 +19,6 @@ public:
     struct Kind {
         std::shared_ptr<Material> material;
         int layer = 0;
-        bool castsShadows = false;
         bool receivesShadows = false;
         bool doubleSided = false;  ///< Of a batch without a material.
         float drawDistance = 0;

@@ -71,14 +71,11 @@ void StaticScenery::MergeNew(RenderWorld& world) {
             if (!renderer.MaterialOf(slot) || renderer.mesh->Slot(slot).count == 0) continue;
             const std::shared_ptr<Material>& material = renderer.MaterialOf(slot);
             const SceneryBatch::Piece piece{&renderer, renderer.mesh->Slot(slot), bounds, index};
-            groups[{material, renderer.Owner().layer, false, renderer.receiveShadows, false, renderer.drawDistance}]
-                .push_back(piece);
+            const int layer = renderer.Owner().layer;
+            groups[{material, layer, renderer.receiveShadows, false, renderer.drawDistance}].push_back(piece);
             const bool casts =
                 renderer.castShadows && !IsGround(bounds) && material->blending == Blending::Opaque && !material->unlit;
-            if (casts) {
-                groups[{nullptr, renderer.Owner().layer, true, false, material->doubleSided, renderer.drawDistance}]
-                    .push_back(piece);
-            }
+            if (casts) groups[{nullptr, layer, false, material->doubleSided, renderer.drawDistance}].push_back(piece);
         }
     }
     for (auto& [kind, pieces] : groups) {
