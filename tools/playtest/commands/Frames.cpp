@@ -28,6 +28,9 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 /// the city draws.
 constexpr Level kHeaviestLevel{ModeType::Career, 7};
 
+/// Frames in the garage before the first load.
+constexpr int kMenuFrames = 30;
+
 /// What `/proc/self/status` says under that name, in megabytes.
 double MemoryMegabytes(std::string_view name) {
     std::ifstream status("/proc/self/status");
@@ -144,6 +147,10 @@ bool MeasureFrames(const Level& level, const FramesOptions& options) {
     // All is drawn as in the game, whose first frame after a load prepares every shader, and whose later frames each
     // pay for what comes into view.
     Renderer::SetDrawing(true);
+    // A player meets a level load in the garage, after the start has painted the menus' art and compiled their
+    // shaders.
+    game.Enter(OJX::MAINMENU_INDEX);
+    game.GetPlayer().Frames(kMenuFrames);
     Milliseconds slowestLoad{};
     double firstLoadMegabytes = 0;
     for (int load = 0; load < options.loads; ++load) {
