@@ -8,8 +8,8 @@ int dlclose(void* /*library*/) {
     return 0;
 }
 
-/// Leaks whose stack reaches into the software rasteriser are the driver's own: its frames carry no frame
-/// pointers, so the report stops inside it and never names a caller of ours.
+/// The software rasteriser leaks a little of its own now and then. Its frames carry no frame pointers, so a report
+/// stops inside it and names no caller: all that it allocates is left out, a GL object that we forget included.
 const char* __lsan_default_suppressions() {
     return "leak:libdbus-1\n"
            "leak:swrast_dri.so\n";

@@ -25,6 +25,7 @@ struct Drawing {
 void Start() {
     if (IsStarted()) return;
     Drawing& drawing = Service<Drawing>();
+    drawing.context.isSoftware = Gpu::IsSoftwareDevice();
     drawing.painter.emplace();
     Runtime::AddToFrame(Stage::Draw, [&drawing] {
         if (!drawing.on) return;
@@ -69,11 +70,7 @@ double DrawSeconds() {
 }
 
 int DefaultQuality() {
-    const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view device = text ? text : "";
-    const auto isNamed = [device](const char* name) { return device.find(name) != std::string_view::npos; };
-    const bool isSoftware = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"}, isNamed);
-    return isSoftware ? 2 : Screen::kHighestQuality;
+    return Gpu::IsSoftwareDevice() ? 2 : Screen::kHighestQuality;
 }
 
 }  // namespace Engine::Renderer

@@ -48,8 +48,9 @@ void UnloadAll(World& world, State& state) {
     world.FinishFrame();
     state.scenes.clear();
     state.loadTime = Time::Now();
-    // What the old scenes held is free now, but the allocator would keep it for later and in pieces: the next scene
-    // would then grow the process instead of reusing it.
+    // What the old scenes held is free now. Within a level the allocator keeps freed memory for the next frame (see
+    // the window), but between levels it goes back to the system: otherwise the process stays as large as the
+    // largest level it has been through, in scattered free pieces.
     malloc_trim(0);
 }
 

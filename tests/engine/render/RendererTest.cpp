@@ -162,6 +162,27 @@ TEST_F(RendererTest, SceneryOfManyMaterialsCastsItsShadowsInOneDraw) {
     EXPECT_LT(ColorAt({0, -3, 6}).r, sunlit.r - 0.2f);
 }
 
+TEST_F(RendererTest, StaticSceneryStopsCastingWhenItsMaterialOrRendererSaysSo) {
+    SpawnAt<Light>({}, Euler(45, 90, 0));
+    Box({0, -3.5f, 10}, Material::Make(), {40, 1, 40});
+    Screen::SetQualityLevel(1);
+    const Color sunlit = ColorAt({4, -3, 10});
+    const std::vector<std::pair<std::string, std::function<void(MeshRenderer&)>>> changes{
+        {"made transparent", [](MeshRenderer& caster) { caster.material->blending = Blending::Transparent; }},
+        {"made unlit", [](MeshRenderer& caster) { caster.material->unlit = true; }},
+        {"told not to cast", [](MeshRenderer& caster) { caster.castShadows = false; }},
+        {"switched off", [](MeshRenderer& caster) { caster.SetEnabled(false); }},
+    };
+    for (const auto& [name, change] : changes) {
+        MeshRenderer& caster = Box({-3, 0, 10}, Material::Make(), {2, 0.5f, 2});
+        caster.isStatic = true;
+        EXPECT_LT(ColorAt({0, -3, 10}).r, sunlit.r - 0.2f) << name;
+        change(caster);
+        EXPECT_THAT(ColorAt({0, -3, 10}), Looks(sunlit)) << name;
+        caster.Owner().DestroyNow();
+    }
+}
+
 TEST_F(RendererTest, AtNightWindowsGlowAndHeadlampsLightTheRoadAhead) {
     Box({0, -3.5f, 10}, Material::Make({.color = {0.4f, 0.4f, 0.4f}}), {60, 1, 60});
     Box({0, 3, 10}, Material::Make({.color = kBlack, .nightGlow = kGreen}));

@@ -1,5 +1,9 @@
 #include "engine/render/gpu/Gpu.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/Service.h"
@@ -40,9 +44,16 @@ void Drew(int triangles) {
     ++context.statistics.draws;
     context.statistics.triangles += triangles;
     context.trianglesUnsent += triangles;
-    if (context.trianglesUnsent < kTrianglesPerBatch) return;
+    if (!context.isSoftware || context.trianglesUnsent < kTrianglesPerBatch) return;
     context.trianglesUnsent = 0;
     glFlush();
+}
+
+bool IsSoftwareDevice() {
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view device = text ? text : "";
+    const auto isNamed = [device](const char* name) { return device.find(name) != std::string_view::npos; };
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"}, isNamed);
 }
 
 void SetState(const State& state) {

@@ -51,13 +51,18 @@ struct Statistics {
 struct Context : Object {
     std::optional<State> state;
     Statistics statistics;
+    bool isSoftware = false;  ///< The device is a rasteriser on the processor.
     int trianglesUnsent = 0;  ///< Handed to GL since it was last told to start on them.
 };
 
-/// Counts a draw, and now and then lets GL start on what it has been given. A software rasteriser sorts every
-/// triangle into screen tiles on the calling thread and fills the tiles on others only once told to begin; told
-/// often, it fills one part of the frame while it sorts the next, instead of one after the other.
+/// Counts a draw, and on a software rasteriser now and then lets GL start on what it has been given. Such a
+/// rasteriser sorts every triangle into screen tiles on the calling thread and fills the tiles on others only once
+/// told to begin; told often, it fills one part of the frame while it sorts the next, instead of one after the other.
+/// A graphics card would only lose by it.
 void Drew(int triangles);
+
+/// Whether the context draws on the processor: GL names the device.
+bool IsSoftwareDevice();
 
 /// Owns one GL object. It reads as empty in a later run, whose context may be another.
 class Handle {

@@ -32,7 +32,9 @@ void FramePainter::Draw() {
     RenderWorld& world = Service<RenderWorld>();
     const Quality quality = Quality::OfLevel(Screen::QualityLevel());
     const bool followsOn = std::exchange(drawnFrame, Time::Frame()) == Time::Frame() - 1;
-    Service<Gpu::Context>().statistics = {};
+    Gpu::Context& context = Service<Gpu::Context>();
+    context.statistics = {};
+    context.trianglesUnsent = 0;  // The frame before ended with everything sent.
     screen.Resize(glm::max(Screen::Size(), 1), quality.antiAliasing);
     scenery.Update(world);
 

@@ -76,7 +76,8 @@ void SceneryBatch::Append(Piece& piece, Geometry& geometry) {
 }
 
 void SceneryBatch::Submit(DrawList& list) const {
-    if (!list.Shows(kind.layer) || list.IsForShadows() != !kind.material) return;
+    const bool castsOnly = !kind.material;
+    if (!list.Shows(kind.layer) || list.IsForShadows() != castsOnly) return;
     DrawItem run{.mesh = mesh.get(), .surface = &Look(), .receivesShadows = kind.receivesShadows};
     bool runIsNear = false;
     for (const Chunk& chunk : chunks) {

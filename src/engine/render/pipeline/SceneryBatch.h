@@ -11,8 +11,9 @@ namespace Engine {
 /// Static meshes that are drawn alike, in one buffer. The buffer is cut into compact chunks, laid out so that
 /// neighbours in the world are mostly neighbours in it: each unbroken run of chunks in view is one draw.
 ///
-/// A batch without a material draws only into the shadow map, and holds only positions. The shadow map ignores
-/// materials, so a few such batches stand for the shadows of all the scenery's materials, in a few draws.
+/// A batch without a material draws only into the shadow map, and holds only positions. All that the shadow map needs
+/// of a material is whether it is solid and whether it shows both sides, so a few such batches stand for the shadows
+/// of all the scenery's materials, in a few draws.
 class SceneryBatch {
 public:
     /// What the pieces of a batch have in common.

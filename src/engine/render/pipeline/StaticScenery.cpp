@@ -10,6 +10,29 @@ bool IsGround(const Bounds& bounds) {
     return bounds.Size().y < 0.05f && bounds.max.y < 0.3f;
 }
 
+/// What decides whether and how a material casts a shadow: whether it is solid, and whether both sides are.
+enum Shadowing : std::uint8_t { kCastsNone, kCastsOneSided, kCastsTwoSided };
+
+Shadowing ShadowingOf(const Material* material) {
+    if (!material || material->blending != Blending::Opaque || material->unlit) return kCastsNone;
+    return material->doubleSided ? kCastsTwoSided : kCastsOneSided;
+}
+
+std::vector<std::uint8_t> ShadowingOfSlots(const MeshRenderer& renderer) {
+    std::vector<std::uint8_t> slots;
+    for (std::size_t slot = 0; slot < renderer.mesh->SlotCount(); ++slot) {
+        slots.push_back(ShadowingOf(renderer.MaterialOf(slot).get()));
+    }
+    return slots;
+}
+
+bool HasShadowing(const MeshRenderer& renderer, std::span<const std::uint8_t> slots) {
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        if (ShadowingOf(renderer.MaterialOf(slot).get()) != slots[slot]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 StaticScenery::Member::Member(MeshRenderer& merged)
@@ -20,13 +43,15 @@ StaticScenery::Member::Member(MeshRenderer& merged)
       material(merged.material.get()),
       moreMaterials(merged.moreMaterials),
       layer(merged.Owner().layer),
-      castShadows(merged.castShadows) {}
+      castShadows(merged.castShadows),
+      shadowing(ShadowingOfSlots(merged)) {}
 
 bool StaticScenery::Member::IsUnchanged() const {
     const MeshRenderer& now = *renderer;
     return now.isStatic && now.mesh == mesh && mesh->Version() == meshVersion && now.material.get() == material &&
            now.moreMaterials == moreMaterials && now.GetTransform().Version() == transformVersion &&
-           now.Owner().layer == layer && now.castShadows == castShadows;
+           now.Owner().layer == layer && now.castShadows == castShadows &&
+           (!castShadows || HasShadowing(now, shadowing));
 }
 
 void StaticScenery::Update(RenderWorld& world) {
@@ -73,9 +98,10 @@ void StaticScenery::MergeNew(RenderWorld& world) {
             const SceneryBatch::Piece piece{&renderer, renderer.mesh->Slot(slot), bounds, index};
             const int layer = renderer.Owner().layer;
             groups[{material, layer, renderer.receiveShadows, false, renderer.drawDistance}].push_back(piece);
-            const bool casts =
-                renderer.castShadows && !IsGround(bounds) && material->blending == Blending::Opaque && !material->unlit;
-            if (casts) groups[{nullptr, layer, false, material->doubleSided, renderer.drawDistance}].push_back(piece);
+            const Shadowing shadowing = ShadowingOf(material.get());
+            if (renderer.castShadows && !IsGround(bounds) && shadowing != kCastsNone) {
+                groups[{nullptr, layer, false, shadowing == kCastsTwoSided, renderer.drawDistance}].push_back(piece);
+            }
         }
     }
     for (auto& [kind, pieces] : groups) {

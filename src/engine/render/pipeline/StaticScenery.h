@@ -26,6 +26,7 @@ private:
         std::vector<std::shared_ptr<Material>> moreMaterials;
         int layer = 0;
         bool castShadows = false;
+        std::vector<std::uint8_t> shadowing;  ///< `Shadowing` of each material slot: it may change in place.
         std::vector<std::pair<std::shared_ptr<SceneryBatch>, Mesh::Range>> pieces;
 
         explicit Member(MeshRenderer& merged);
