@@ -30,6 +30,11 @@ void Storey(MeshBuilder& mesh, const Vec3& size, float from, float to, float gro
     mesh.Box({0, (from + to) / 2, 0}, {size.x + 2 * grow, to - from, size.z + 2 * grow});
 }
 
+/// Four walls on the origin, from their footing to the eaves: nothing is seen through them.
+Bounds Walled(const Vec3& size) {
+    return {{-size.x / 2, -kFooting, -size.z / 2}, {size.x / 2, size.y, size.z / 2}};
+}
+
 void Cornice(MeshBuilder& mesh, const Vec3& size, float height, const Color& color) {
     Storey(Matte(mesh, color), size, height, height + 0.7f, 0.3f);
     Matte(mesh, kRoofFelt).Quad({0, height + 0.8f, 0}, {size.x - 0.6f, size.z - 0.6f}, kUp);
@@ -132,7 +137,8 @@ Model TownBlock(int variant) {
                             mesh.Box({}, {2.6f, 1, 1});
                         });
                     });
-                }};
+                },
+            .occluder = Walled(size)};
 }
 
 Model Tower(int variant) {
@@ -156,7 +162,8 @@ Model Tower(int variant) {
                     if (variant % 4 == 0) mesh.Paint(kStone).Lathe(roof, kUp, {{3, 0}, {0.5f, 5}, {0, 24}}, 4);
                     if (variant % 4 == 1) mesh.Box(roof + kUp * 2.0f, {8, 4, 7});
                 },
-            .uneven = 6};
+            .uneven = 6,
+            .occluder = Walled(size)};
 }
 
 Model Cottage(int variant, bool snowy) {

@@ -35,15 +35,16 @@ void Show(SceneObject& parent, const Model& model, const Spot& spot, float scale
     const auto [known, isNew] = Service<KnownModels>().byName.try_emplace(model.name);
     if (isNew) known->second = {Make(model.shape), Make(model.detail)};
 
-    const auto add = [&](const Prop& prop, float drawDistance) {
-        if (!prop.mesh) return;
+    const auto add = [&](const Prop& prop, float drawDistance) -> MeshRenderer* {
+        if (!prop.mesh) return nullptr;
         MeshRenderer& renderer = prop.AddTo(parent, model.name, spot.position, spot.Rotation());
         renderer.GetTransform().SetLocalScale(Vec3(scale));
         renderer.Owner().layer = Layers::kHiddenFromMinimap;
         renderer.isStatic = true;
         renderer.drawDistance = drawDistance;
+        return &renderer;
     };
-    add(known->second.shape, 0);
+    if (MeshRenderer* shape = add(known->second.shape, 0)) shape->occluder = model.occluder;
     add(known->second.detail, kDetailDistance);
 }
 

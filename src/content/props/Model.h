@@ -22,6 +22,9 @@ struct Model {
     Shape shape;
     Shape detail;         ///< Added from close by. Either may be missing.
     float uneven = 1.5f;  ///< How much the ground under it may rise and fall, in metres.
+    /// A box that its shape fills solid all through, such as the walls of a building, if there is one. A camera does
+    /// not draw what it hides.
+    Engine::Bounds occluder;
 };
 
 /// Shows the model as static scenery that the minimap leaves out. Does nothing in a run that does not draw.

@@ -22,6 +22,9 @@ public:
     bool castShadows = true;  ///< Only opaque, lit materials do. Switch it off for flat ground.
     bool receiveShadows = true;
     float drawDistance = 0;  ///< Metres from the camera beyond which it may be left out; 0 for no limit.
+    /// A box in the object's own space that the mesh fills solid, such as the walls of a building: what lies wholly
+    /// behind it is left out of the frame. Only static renderers have one; it is empty for none.
+    Bounds occluder;
 
     /// Adds a renderer to the object.
     static MeshRenderer& Add(SceneObject& object, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);

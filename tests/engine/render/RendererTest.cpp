@@ -125,6 +125,28 @@ TEST_F(RendererTest, SceneryOutOfViewIsNotDrawn) {
     EXPECT_LT(Renderer::Statistics().draws, 20);
 }
 
+TEST_F(RendererTest, WhatASolidWallHidesIsNotDrawn) {
+    MeshRenderer& wall = Box({0, 0, 20}, Unlit(kBlue), {16, 10, 1});
+    wall.isStatic = true;
+    wall.occluder = {Vec3(-8, -5, -0.5f), Vec3(8, 5, 0.5f)};
+    const auto material = Unlit(kRed);
+    for (int x = -5; x <= 5; ++x) {
+        for (int z = 0; z < 10; ++z) Box(Vec3(x * 1.5f, 0, 40 + z * 5), material).isStatic = true;
+    }
+    MeshRenderer& moving = Box({0, 0, 30}, Unlit(kGreen));
+    Box({12, 0, 25}, Unlit(kRed)).isStatic = true;  // Of another batch.
+    constexpr int kWallAndOneBox = 2 * 12;
+
+    EXPECT_THAT(ColorAt({12, 0, 25}), Looks(kRed));
+    EXPECT_THAT(ColorAt({0, 0, 20}), Looks(kBlue));
+    EXPECT_EQ(Renderer::Statistics().triangles, kWallAndOneBox);
+
+    moving.GetTransform().SetPosition({0, 9, 30});
+    wall.occluder = {};
+    EXPECT_THAT(ColorAt({0, 9, 30}), Looks(kGreen));
+    EXPECT_GT(Renderer::Statistics().triangles, 100 * 12);
+}
+
 TEST_F(RendererTest, TheSunCastsShadowsExceptAtTheLowestQuality) {
     SpawnAt<Light>({}, Euler(45, 90, 0));
     Box({0, -3.5f, 10}, Material::Make(), {40, 1, 40});

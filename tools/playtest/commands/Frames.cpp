@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <span>
 
@@ -49,6 +50,14 @@ Milliseconds ProcessorTime() {
         return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Of this thread alone, which hands the rasteriser its work: while it is the busier, the measure of what a frame
+/// costs it.
+Milliseconds ThreadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 struct Frame {
@@ -164,15 +173,18 @@ bool MeasureFrames(const Level& level, const FramesOptions& options) {
     FrameTimes times(static_cast<std::size_t>(std::max(std::lround(options.seconds / Player::kFrameSeconds), 1L)));
     times.Start();
     const Milliseconds processorBefore = ProcessorTime();
+    const Milliseconds threadBefore = ThreadTime();
     const auto outcome = pilot.PlayUntil([&] { return times.IsFull(); });
-    const Milliseconds processor = (ProcessorTime() - processorBefore) / std::max<double>(times.Count(), 1);
+    const double counted = std::max<double>(static_cast<double>(times.Count()), 1);
+    const Milliseconds processor = (ProcessorTime() - processorBefore) / counted;
+    const Milliseconds thread = (ThreadTime() - threadBefore) / counted;
     if (!times.IsFull()) fmt::print(stderr, "the level ended before its frames were all drawn: {}\n", pilot.Trouble());
 
     fmt::print(
         R"({{"mode": "{}", "level": {}, "quality": {}, "fps": {:.1f}, "median_ms": {:.2f}, "worst_ms": {:.2f}, )"
-        R"("update_ms": {:.2f}, "cpu_ms": {:.1f}, "draws": {}, "triangles": {}, "load_ms": {:.0f}, "rss_mb": {:.0f})",
+        R"("update_ms": {:.2f}, "cpu_ms": {:.1f}, "main_ms": {:.1f}, "draws": {}, "triangles": {}, "load_ms": {:.0f}, "rss_mb": {:.0f})",
         ToString(level.mode), level.index, Screen::QualityLevel(), times.Fps(), times.MedianMilliseconds(),
-        times.Worst(), times.UpdateMilliseconds(), processor.count(), times.Draws(), times.Triangles(),
+        times.Worst(), times.UpdateMilliseconds(), processor.count(), thread.count(), times.Draws(), times.Triangles(),
         slowestLoad.count(), MemoryMegabytes("VmHWM"));
     if (options.loads > 1) {
         fmt::print(R"(, "loads": {}, "first_load_mb": {:.0f}, "last_load_mb": {:.0f})", options.loads,

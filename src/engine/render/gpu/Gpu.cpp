@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 
 #include <GLES3/gl3.h>
@@ -47,6 +48,12 @@ void Drew(int triangles) {
     if (!context.isSoftware || context.trianglesUnsent < kTrianglesPerBatch) return;
     context.trianglesUnsent = 0;
     glFlush();
+}
+
+int TrianglesUntilFlush() {
+    const Context& context = Service<Context>();
+    if (!context.isSoftware) return std::numeric_limits<int>::max();
+    return std::max(kTrianglesPerBatch - context.trianglesUnsent, 1);
 }
 
 bool IsSoftwareDevice() {

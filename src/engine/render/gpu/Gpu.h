@@ -60,6 +60,8 @@ struct Context : Object {
 /// told to begin; told often, it fills one part of the frame while it sorts the next, instead of one after the other.
 /// A graphics card would only lose by it.
 void Drew(int triangles);
+/// How many triangles a draw may hand over before GL should be told to start: a long draw goes in parts of this.
+int TrianglesUntilFlush();
 
 /// Whether the context draws on the processor: GL names the device.
 bool IsSoftwareDevice();

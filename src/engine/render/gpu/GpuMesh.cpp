@@ -39,19 +39,24 @@ void GpuMesh::UploadBytes(std::span<const std::byte> vertices, std::span<const s
     }
 }
 
-void GpuMesh::Blank(std::size_t firstIndex, std::size_t indexCount) {
-    const std::vector<std::uint32_t> zeros(indexCount);
+void GpuMesh::UploadIndices(std::span<const std::uint32_t> indices) {
     glBindVertexArray(array.Id());
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(firstIndex * sizeof(std::uint32_t)),
-                    static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)), zeros.data());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
+    uploadedIndices = indices.size();
 }
 
 void GpuMesh::Draw(std::size_t firstIndex, std::size_t indexCount) {
     if (indexCount == 0 || firstIndex + indexCount > uploadedIndices || !IsUploaded()) return;
     glBindVertexArray(array.Id());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   Offset(firstIndex * sizeof(std::uint32_t)));
-    Gpu::Drew(static_cast<int>(indexCount / 3));
+    while (indexCount > 0) {
+        const std::size_t part = std::min(indexCount, 3 * static_cast<std::size_t>(Gpu::TrianglesUntilFlush()));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part), GL_UNSIGNED_INT,
+                       Offset(firstIndex * sizeof(std::uint32_t)));
+        Gpu::Drew(static_cast<int>(part / 3));
+        firstIndex += part;
+        indexCount -= part;
+    }
 }
 
 }  // namespace Engine

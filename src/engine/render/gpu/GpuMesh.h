@@ -28,8 +28,8 @@ public:
     }
     bool IsUploaded() const { return array.Exists(); }
 
-    /// Makes a run of the uploaded triangles draw nothing.
-    void Blank(std::size_t firstIndex, std::size_t indexCount);
+    /// Replaces the triangles, and keeps the vertices.
+    void UploadIndices(std::span<const std::uint32_t> indices);
 
     /// Draws with the shader, textures and state in use.
     void Draw(std::size_t firstIndex, std::size_t indexCount);

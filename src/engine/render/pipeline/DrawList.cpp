@@ -22,8 +22,9 @@ Gpu::Cull DrawItem::HiddenSide() const {
     return matrix && glm::determinant(glm::mat3(*matrix)) < 0 ? Gpu::Cull::Front : Gpu::Cull::Back;
 }
 
-void DrawList::Begin(const CameraPass& pass, LayerMask shownLayers, Purpose listPurpose) {
+void DrawList::Begin(const CameraPass& pass, LayerMask shownLayers, Purpose listPurpose, const OcclusionMap* hiding) {
     purpose = listPurpose;
+    occlusion = hiding;
     layers = shownLayers;
     const Mat4 rows = glm::transpose(pass.viewProjection);
     planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
@@ -44,9 +45,10 @@ bool DrawList::Sees(const Bounds& bounds, float drawDistance) const {
     if (bounds.IsEmpty() || (drawDistance > 0 && DistanceTo(bounds) > drawDistance)) return false;
     const Vec4 centre(bounds.Centre(), 1);
     const Vec3 half = bounds.Size() * 0.5f;
-    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+    const bool isInFrustum = std::ranges::all_of(planes, [&](const Vec4& plane) {
         return glm::dot(plane, centre) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
     });
+    return isInFrustum && !(occlusion && occlusion->Hides(bounds));
 }
 
 float DrawList::DistanceTo(const Bounds& bounds) const {

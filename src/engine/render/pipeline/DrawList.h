@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/pipeline/OcclusionMap.h"
 #include "engine/render/pipeline/PackedVertex.h"
 #include "engine/scene/SceneObject.h"
 
@@ -35,8 +36,10 @@ class DrawList {
 public:
     enum class Purpose { Picture, Shadows };
 
-    /// Empties the list. For shadows, `pass.position` is still that of the camera which will see them.
-    void Begin(const CameraPass& pass, LayerMask shownLayers, Purpose listPurpose);
+    /// Empties the list. For shadows, `pass.position` is still that of the camera which will see them. What the
+    /// occlusion map hides, if there is one, is not seen.
+    void Begin(const CameraPass& pass, LayerMask shownLayers, Purpose listPurpose,
+               const OcclusionMap* hiding = nullptr);
 
     bool IsForShadows() const { return purpose == Purpose::Shadows; }
     bool Shows(int layer) const { return (layers & LayerBit(layer)) != 0; }
@@ -77,6 +80,7 @@ private:
     Vec3 up;
     Vec3 forward;
     bool orthographic = false;
+    const OcclusionMap* occlusion = nullptr;
     float pixelSize = 0;  ///< At a distance of one metre.
 
     std::vector<DrawItem> items;

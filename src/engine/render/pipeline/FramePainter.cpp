@@ -69,7 +69,8 @@ void FramePainter::DrawCamera(const Camera& camera, std::uint32_t framebuffer, c
     std::vector<const Surface*> toWarmUp;
     if (!camera.targetTexture && std::exchange(warmUpDue, false)) toWarmUp = LoadedSurfaces();
     const auto gather = [this](DrawList& list) { Gather(list); };
-    Renderer::cameraDrawn.Raise(painter.Draw({camera, atmosphere, quality, framebuffer, gather, toWarmUp}));
+    Renderer::cameraDrawn.Raise(
+        painter.Draw({camera, atmosphere, quality, framebuffer, gather, toWarmUp, scenery.Occluders()}));
 }
 
 void FramePainter::Gather(DrawList& list) const {

@@ -5,28 +5,38 @@
 namespace Engine {
 namespace {
 
-/// A chunk is divided while its triangles times its width in metres exceed this. Dense detail thus gets small chunks,
-/// and sparse scenery, which is cheap to draw unseen, wide ones.
+/// A chunk is divided while its triangles times its width in metres exceed this, or while it is wider than the widest:
+/// dense detail gets small chunks, and all are small enough to hide behind a building.
 constexpr float kChunkWeight = 60'000;
+constexpr float kWidestChunk = 40;
 
 /// Chunks within this distance are not joined with those beyond, which need neither shadows nor lamps.
 constexpr float kNearDistance = 60;
+
+enum Seen : std::uint8_t { kUnseen, kNear, kFar };
 
 }  // namespace
 
 SceneryBatch::SceneryBatch(Kind common, std::span<Piece> pieces) : kind(std::move(common)) {
     Geometry geometry;
     Divide(pieces, geometry);
+    indices = std::move(geometry.indices);
+    seen.resize(chunks.size());
+    distances.resize(chunks.size());
     if (kind.material) {
         mesh = PackedVertex::NewGpuMesh();
-        mesh->Upload(geometry.vertices, geometry.indices);
+        mesh->Upload(geometry.vertices, {});
         return;
     }
     mesh = std::make_unique<GpuMesh>(sizeof(Vec3), std::vector<VertexAttribute>{{3, 0}});
     std::vector<Vec3> positions;
     positions.reserve(geometry.vertices.size());
     for (const PackedVertex& vertex : geometry.vertices) positions.push_back(vertex.position);
-    mesh->Upload(positions, geometry.indices);
+    mesh->Upload(positions, {});
+}
+
+void SceneryBatch::Hide(const Mesh::Range& piece) {
+    std::fill_n(indices.begin() + static_cast<std::ptrdiff_t>(piece.first), piece.count, 0);
 }
 
 const Surface& SceneryBatch::Look() const {
@@ -45,7 +55,9 @@ void SceneryBatch::Divide(std::span<Piece> pieces, Geometry& geometry) {
         centres.Include(piece.bounds.Centre());
     }
     const int axis = centres.Size().x > centres.Size().z ? 0 : 2;
-    if (pieces.size() == 1 || static_cast<float>(chunk.range.count) / 3 * centres.Size()[axis] <= kChunkWeight) {
+    const float width = centres.Size()[axis];
+    if (pieces.size() == 1 ||
+        (static_cast<float>(chunk.range.count) / 3 * width <= kChunkWeight && width <= kWidestChunk)) {
         for (Piece& piece : pieces) Append(piece, geometry);
         chunks.push_back(chunk);
         return;
@@ -75,24 +87,44 @@ void SceneryBatch::Append(Piece& piece, Geometry& geometry) {
     if (mirrored) std::reverse(geometry.indices.end() - std::ssize(indices), geometry.indices.end());
 }
 
-void SceneryBatch::Submit(DrawList& list) const {
+void SceneryBatch::Submit(DrawList& list) {
     const bool castsOnly = !kind.material;
     if (!list.Shows(kind.layer) || list.IsForShadows() != castsOnly) return;
-    DrawItem run{.mesh = mesh.get(), .surface = &Look(), .receivesShadows = kind.receivesShadows};
-    bool runIsNear = false;
-    for (const Chunk& chunk : chunks) {
-        if (!list.Sees(chunk.bounds, kind.drawDistance)) continue;
-        const bool isNear = list.IsForShadows() || list.DistanceTo(chunk.bounds) < kNearDistance;
-        if (isNear != runIsNear || chunk.range.first != run.range.first + run.range.count) {
-            if (run.range.count > 0) list.Add(run);
-            run.range = {chunk.range.first, 0};
-            run.bounds = {};
-            runIsNear = isNear;
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        const Chunk& chunk = chunks[i];
+        if (!list.Sees(chunk.bounds, kind.drawDistance)) {
+            seen[i] = kUnseen;
+        } else {
+            distances[i] = list.DistanceTo(chunk.bounds);
+            seen[i] = list.IsForShadows() || distances[i] < kNearDistance ? kNear : kFar;
         }
-        run.range.count += chunk.range.count;
-        run.bounds.Include(chunk.bounds);
     }
-    if (run.range.count > 0) list.Add(run);
+    inView.clear();
+    const DrawItem near = Gather(kNear);
+    const DrawItem far = Gather(kFar);
+    if (inView.empty()) return;
+    mesh->UploadIndices(inView);
+    for (const DrawItem& item : {near, far}) {
+        if (item.range.count > 0) list.Add(item);
+    }
+}
+
+DrawItem SceneryBatch::Gather(std::uint8_t seenAs) {
+    DrawItem item{
+        .mesh = mesh.get(), .range = {inView.size(), 0}, .surface = &Look(), .receivesShadows = kind.receivesShadows};
+    order.clear();
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        if (seen[i] == seenAs) order.emplace_back(distances[i], i);
+    }
+    // Near to far, so that what is hidden behind nearer chunks is not shaded.
+    std::ranges::sort(order);
+    for (const auto& [distance, i] : order) {
+        const auto from = indices.begin() + static_cast<std::ptrdiff_t>(chunks[i].range.first);
+        inView.insert(inView.end(), from, from + static_cast<std::ptrdiff_t>(chunks[i].range.count));
+        item.bounds.Include(chunks[i].bounds);
+    }
+    item.range.count = inView.size() - item.range.first;
+    return item;
 }
 
 }  // namespace Engine

@@ -8,8 +8,8 @@
 
 namespace Engine {
 
-/// Static meshes that are drawn alike, in one buffer. The buffer is cut into compact chunks, laid out so that
-/// neighbours in the world are mostly neighbours in it: each unbroken run of chunks in view is one draw.
+/// Static meshes that are drawn alike, in one buffer. The buffer is cut into compact chunks, and for each view the
+/// triangles of the chunks in it are gathered into one draw, or two where some are near and some far.
 ///
 /// A batch without a material draws only into the shadow map, and holds only positions. All that the shadow map needs
 /// of a material is whether it is solid and whether it shows both sides, so a few such batches stand for the shadows
@@ -39,8 +39,10 @@ public:
     /// Reorders the pieces, and fills in where each went.
     SceneryBatch(Kind common, std::span<Piece> pieces);
 
-    void Hide(const Mesh::Range& piece) { mesh->Blank(piece.first, piece.count); }
-    void Submit(DrawList& list) const;
+    /// From now on the piece draws nothing.
+    void Hide(const Mesh::Range& piece);
+    /// The draws that it adds last until it is next submitted.
+    void Submit(DrawList& list);
 
 private:
     struct Chunk {
@@ -54,11 +56,18 @@ private:
 
     void Divide(std::span<Piece> pieces, Geometry& geometry);
     static void Append(Piece& piece, Geometry& geometry);
+    /// Adds the chunks that were last seen so, and returns their draw.
+    DrawItem Gather(std::uint8_t seenAs);
 
     const Surface& Look() const;
 
     Kind kind;
     std::vector<Chunk> chunks;
+    std::vector<std::uint32_t> indices;  ///< Of every chunk; the GPU holds those that were last in view.
+    std::vector<std::uint32_t> inView;
+    std::vector<std::uint8_t> seen;  ///< How each chunk was seen in the last view,
+    std::vector<float> distances;    ///< and how far away it was.
+    std::vector<std::pair<float, std::size_t>> order;
     std::unique_ptr<GpuMesh> mesh;
 };
 

@@ -44,23 +44,25 @@ StaticScenery::Member::Member(MeshRenderer& merged)
       moreMaterials(merged.moreMaterials),
       layer(merged.Owner().layer),
       castShadows(merged.castShadows),
+      occluder(merged.occluder),
       shadowing(ShadowingOfSlots(merged)) {}
 
 bool StaticScenery::Member::IsUnchanged() const {
     const MeshRenderer& now = *renderer;
     return now.isStatic && now.mesh == mesh && mesh->Version() == meshVersion && now.material.get() == material &&
            now.moreMaterials == moreMaterials && now.GetTransform().Version() == transformVersion &&
-           now.Owner().layer == layer && now.castShadows == castShadows &&
-           (!castShadows || HasShadowing(now, shadowing));
+           now.Owner().layer == layer && now.castShadows == castShadows && now.occluder.min == occluder.min &&
+           now.occluder.max == occluder.max && (!castShadows || HasShadowing(now, shadowing));
 }
 
 void StaticScenery::Update(RenderWorld& world) {
-    DropChanged(world);
-    MergeNew(world);
+    const bool hasLost = DropChanged(world);
+    if (MergeNew(world) || hasLost) GatherOccluders();
 }
 
-void StaticScenery::DropChanged(RenderWorld& world) {
+bool StaticScenery::DropChanged(RenderWorld& world) {
     std::vector<std::pair<std::weak_ptr<SceneryBatch>, Mesh::Range>> stale;
+    const std::size_t before = members.size();
     std::erase_if(members, [&](const Member& member) {
         if (member.renderer && member.renderer->IsLive()) {
             if (member.IsUnchanged()) {
@@ -78,9 +80,10 @@ void StaticScenery::DropChanged(RenderWorld& world) {
     for (const auto& [batch, piece] : stale) {
         if (const auto surviving = batch.lock()) surviving->Hide(piece);
     }
+    return members.size() < before;
 }
 
-void StaticScenery::MergeNew(RenderWorld& world) {
+bool StaticScenery::MergeNew(RenderWorld& world) {
     const std::size_t firstNew = members.size();
     for (Drawable* drawable : world.Drawables()) {
         auto* renderer = dynamic_cast<MeshRenderer*>(drawable);
@@ -107,6 +110,16 @@ void StaticScenery::MergeNew(RenderWorld& world) {
     for (auto& [kind, pieces] : groups) {
         batches.push_back(std::make_shared<SceneryBatch>(kind, pieces));
         for (const auto& piece : pieces) members[piece.owner].pieces.emplace_back(batches.back(), piece.merged);
+    }
+    return members.size() > firstNew;
+}
+
+void StaticScenery::GatherOccluders() {
+    occluders.clear();
+    for (const Member& member : members) {
+        if (member.occluder.IsEmpty()) continue;
+        const MeshRenderer& renderer = *member.renderer;
+        occluders.push_back(OcclusionMap::Box::Of(member.occluder, renderer.GetTransform().Matrix(), member.layer));
     }
 }
 

@@ -19,7 +19,8 @@ CameraPass ViewPainter::Draw(const Job& job) {
     const SurfacePainter::View view{pass, job.atmosphere, DrawShadows(job, pass) ? &shadows : nullptr,
                                     job.quality.softShadows, std::min(job.quality.lamps, Atmosphere::kMostLamps)};
 
-    list.Begin(pass, camera.layers, DrawList::Purpose::Picture);
+    const bool hides = MapOccluders(job, pass);
+    list.Begin(pass, camera.layers, DrawList::Purpose::Picture, hides ? &occlusion : nullptr);
     list.daylight = job.atmosphere.Daylight();
     job.gather(list);
     const std::span<const DrawItem> items = list.Finish();
@@ -35,6 +36,17 @@ CameraPass ViewPainter::Draw(const Job& job) {
     if (showsSky && !camera.orthographic) sky.Draw(pass, job.atmosphere);
     surfaces.Draw(view, {afterSky, items.end()});
     return pass;
+}
+
+bool ViewPainter::MapOccluders(const Job& job, const CameraPass& pass) {
+    if (job.camera.orthographic || job.occluders.empty()) return false;
+    list.Begin(pass, job.camera.layers, DrawList::Purpose::Picture);
+    occlusion.Begin(pass);
+    for (const OcclusionMap::Box& box : job.occluders) {
+        if (list.Shows(box.layer) && list.Sees(box.bounds, OcclusionMap::kReach)) occlusion.Add(box);
+    }
+    occlusion.Finish();
+    return true;
 }
 
 bool ViewPainter::DrawShadows(const Job& job, const CameraPass& pass) {

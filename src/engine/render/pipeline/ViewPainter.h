@@ -18,6 +18,7 @@ public:
         std::uint32_t framebuffer = 0;  ///< Of the camera's pixel size.
         std::function<void(DrawList&)> gather;
         std::span<const Surface* const> surfacesToWarmUp;
+        std::span<const OcclusionMap::Box> occluders;
     };
 
     /// Leaves the job's framebuffer as the target.
@@ -25,8 +26,11 @@ public:
 
 private:
     bool DrawShadows(const Job& job, const CameraPass& pass);
+    /// Whether there is anything to hide behind.
+    bool MapOccluders(const Job& job, const CameraPass& pass);
 
     DrawList list;
+    OcclusionMap occlusion;
     ShadowMap shadows;
     SurfacePainter surfaces;
     SkyPainter sky;

@@ -1,0 +1,191 @@
+#include "engine/render/pipeline/OcclusionMap.h"
+
+#include "engine/render/Camera.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kTile = 8;
+constexpr float kUncovered = std::numeric_limits<float>::infinity();
+
+/// The corners of each face of a box, in order round it.
+constexpr std::array<std::array<int, 4>, 6> kFaces{{
+    {0, 2, 6, 4},
+    {1, 3, 7, 5},
+    {0, 1, 5, 4},
+    {2, 3, 7, 6},
+    {0, 1, 3, 2},
+    {4, 5, 7, 6},
+}};
+
+float Cross(const Vec2& a, const Vec2& b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+}  // namespace
+
+OcclusionMap::Box OcclusionMap::Box::Of(const Bounds& local, const Mat4& matrix, int layer) {
+    Box box{.layer = layer};
+    for (std::size_t i = 0; i < box.corners.size(); ++i) {
+        const Vec3 corner{i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
+                          i & 4 ? local.max.z : local.min.z};
+        box.corners[i] = matrix * Vec4(corner, 1);
+        box.bounds.Include(box.corners[i]);
+    }
+    return box;
+}
+
+void OcclusionMap::Begin(const CameraPass& pass) {
+    viewProjection = pass.viewProjection;
+    eye = pass.position;
+    width = kWidth;
+    height = std::max(1, static_cast<int>(std::lround(static_cast<float>(kWidth * pass.size.y) /
+                                                      static_cast<float>(std::max(pass.size.x, 1)))));
+    nearDepth = pass.camera ? pass.camera->nearClip : 0.1f;
+    depths.assign(static_cast<std::size_t>(width * height), kUncovered);
+    hasBoxes = false;
+}
+
+void OcclusionMap::Add(const Box& box) {
+    if (glm::distance(eye, glm::clamp(eye, box.bounds.min, box.bounds.max)) > kReach) return;
+    std::array<Vec4, 8> clip;
+    Vec3 centre{};
+    for (std::size_t i = 0; i < clip.size(); ++i) {
+        clip[i] = viewProjection * Vec4(box.corners[i], 1);
+        centre += box.corners[i] / 8.0f;
+    }
+    for (const auto& face : kFaces) {
+        const auto at = [&](int corner) { return box.corners[static_cast<std::size_t>(face[corner])]; };
+        Vec3 outwards = glm::cross(at(1) - at(0), at(3) - at(0));
+        const Vec3 middle = (at(0) + at(2)) * 0.5f;
+        if (glm::dot(outwards, middle - centre) < 0) outwards = -outwards;
+        // A face seen from behind lies behind the faces in front of it.
+        if (glm::dot(outwards, eye - middle) <= 0) continue;
+        const std::array<Vec4, 4> corners{
+            clip[static_cast<std::size_t>(face[0])], clip[static_cast<std::size_t>(face[1])],
+            clip[static_cast<std::size_t>(face[2])], clip[static_cast<std::size_t>(face[3])]};
+        DrawFace(corners);
+    }
+}
+
+void OcclusionMap::DrawFace(std::span<const Vec4> face) {
+    // What lies nearer than the near plane is cut away; a face may then have a corner more.
+    std::array<Corner, 5> polygon;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < face.size(); ++i) {
+        const Vec4& from = face[i];
+        const Vec4& to = face[(i + 1) % face.size()];
+        const float fromIn = from.w - nearDepth;
+        const float toIn = to.w - nearDepth;
+        const auto keep = [&](const Vec4& clip) {
+            const Vec2 place = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(width, height);
+            polygon[count++] = {place, 1 / clip.w};
+        };
+        if (fromIn >= 0) keep(from);
+        if ((fromIn >= 0) != (toIn >= 0)) keep(glm::mix(from, to, fromIn / (fromIn - toIn)));
+    }
+    if (count >= 3) FillPolygon({polygon.data(), count});
+}
+
+void OcclusionMap::FillPolygon(std::span<const Corner> polygon) {
+    // One over the depth changes evenly across the picture of a flat face. Its slope comes from the widest triangle.
+    const Corner& first = polygon[0];
+    float area = 0;
+    float widest = 0;
+    Vec3 slope{};
+    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+        const Vec2 a = polygon[i].pixel - first.pixel;
+        const Vec2 b = polygon[i + 1].pixel - first.pixel;
+        const float doubled = Cross(a, b);
+        area += doubled;
+        if (std::abs(doubled) <= std::abs(widest)) continue;
+        widest = doubled;
+        const float da = polygon[i].inverseDepth - first.inverseDepth;
+        const float db = polygon[i + 1].inverseDepth - first.inverseDepth;
+        slope = {(da * b.y - db * a.y) / doubled, (db * a.x - da * b.x) / doubled, 0};
+    }
+    if (std::abs(widest) < 1e-6f) return;
+    slope.z = first.inverseDepth - slope.x * first.pixel.x - slope.y * first.pixel.y;
+    const float depthSpread = 0.5f * (std::abs(slope.x) + std::abs(slope.y));
+
+    Vec2 low(kUncovered);
+    Vec2 high(-kUncovered);
+    for (const Corner& corner : polygon) {
+        low = glm::min(low, corner.pixel);
+        high = glm::max(high, corner.pixel);
+    }
+    const int left = std::max(static_cast<int>(std::floor(low.x)), 0);
+    const int right = std::min(static_cast<int>(std::ceil(high.x)), width) - 1;
+    const int bottom = std::max(static_cast<int>(std::floor(low.y)), 0);
+    const int top = std::min(static_cast<int>(std::ceil(high.y)), height) - 1;
+    const float turn = area > 0 ? 1.0f : -1.0f;
+
+    for (int y = bottom; y <= top; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const Vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            bool isInside = true;
+            for (std::size_t i = 0; i < polygon.size() && isInside; ++i) {
+                const Vec2 edge = (polygon[(i + 1) % polygon.size()].pixel - polygon[i].pixel) * turn;
+                // The least that the pixel's corners give.
+                const float inside =
+                    Cross(edge, centre - polygon[i].pixel) - 0.5f * (std::abs(edge.x) + std::abs(edge.y));
+                isInside = inside >= 0;
+            }
+            if (!isInside) continue;
+            const float inverse = slope.x * centre.x + slope.y * centre.y + slope.z - depthSpread;
+            if (inverse <= 0) continue;
+            float& depth = DepthAt(x, y);
+            depth = std::min(depth, 1 / inverse);
+            hasBoxes = true;
+        }
+    }
+}
+
+void OcclusionMap::Finish() {
+    const int columns = (width + kTile - 1) / kTile;
+    const int rows = (height + kTile - 1) / kTile;
+    tileDepths.assign(static_cast<std::size_t>(columns * rows), 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float& tile = tileDepths[static_cast<std::size_t>(y / kTile * columns + x / kTile)];
+            tile = std::max(tile, DepthAt(x, y));
+        }
+    }
+}
+
+bool OcclusionMap::Hides(const Bounds& bounds) const {
+    if (!hasBoxes || bounds.IsEmpty()) return false;
+    Vec2 low(kUncovered);
+    Vec2 high(-kUncovered);
+    float nearest = kUncovered;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner{i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                          i & 4 ? bounds.max.z : bounds.min.z};
+        const Vec4 clip = viewProjection * Vec4(corner, 1);
+        if (clip.w < nearDepth) return false;
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(width, height);
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+        nearest = std::min(nearest, clip.w);
+    }
+    const int left = std::max(static_cast<int>(std::floor(low.x)), 0);
+    const int right = std::min(static_cast<int>(std::floor(high.x)), width - 1);
+    const int bottom = std::max(static_cast<int>(std::floor(low.y)), 0);
+    const int top = std::min(static_cast<int>(std::floor(high.y)), height - 1);
+    if (left > right || bottom > top) return false;
+
+    const int columns = (width + kTile - 1) / kTile;
+    for (int tileY = bottom / kTile; tileY <= top / kTile; ++tileY) {
+        for (int tileX = left / kTile; tileX <= right / kTile; ++tileX) {
+            if (tileDepths[static_cast<std::size_t>(tileY * columns + tileX)] < nearest) continue;
+            for (int y = std::max(bottom, tileY * kTile); y <= std::min(top, tileY * kTile + kTile - 1); ++y) {
+                for (int x = std::max(left, tileX * kTile); x <= std::min(right, tileX * kTile + kTile - 1); ++x) {
+                    if (DepthAt(x, y) >= nearest) return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace Engine
