@@ -121,18 +121,29 @@ void OcclusionMap::FillPolygon(std::span<const Corner> polygon) {
     const float turn = area > 0 ? 1.0f : -1.0f;
 
     for (int y = bottom; y <= top; ++y) {
-        for (int x = left; x <= right; ++x) {
-            const Vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            bool isInside = true;
-            for (std::size_t i = 0; i < polygon.size() && isInside; ++i) {
-                const Vec2 edge = (polygon[(i + 1) % polygon.size()].pixel - polygon[i].pixel) * turn;
-                // The least that the pixel's corners give.
-                const float inside =
-                    Cross(edge, centre - polygon[i].pixel) - 0.5f * (std::abs(edge.x) + std::abs(edge.y));
-                isInside = inside >= 0;
+        // Each edge keeps the centres of the pixels that lie wholly inside it to one side of a point on the row.
+        const float middle = static_cast<float>(y) + 0.5f;
+        float from = static_cast<float>(left) + 0.5f;
+        float to = static_cast<float>(right) + 0.5f;
+        for (std::size_t i = 0; i < polygon.size() && from <= to; ++i) {
+            const Vec2 start = polygon[i].pixel;
+            const Vec2 edge = (polygon[(i + 1) % polygon.size()].pixel - start) * turn;
+            // Inside where edge.x * (middle - start.y) - edge.y * (x - start.x) - margin >= 0.
+            const float reach =
+                edge.x * (middle - start.y) + edge.y * start.x - 0.5f * (std::abs(edge.x) + std::abs(edge.y));
+            if (edge.y > 0) {
+                to = std::min(to, reach / edge.y);
+            } else if (edge.y < 0) {
+                from = std::max(from, reach / edge.y);
+            } else if (reach < 0) {
+                from = to + 1;
             }
-            if (!isInside) continue;
-            const float inverse = slope.x * centre.x + slope.y * centre.y + slope.z - depthSpread;
+        }
+        if (from > to) continue;
+        const int first = std::max(static_cast<int>(std::ceil(from - 0.5f)), left);
+        const int last = std::min(static_cast<int>(std::floor(to - 0.5f)), right);
+        for (int x = first; x <= last; ++x) {
+            const float inverse = slope.x * (static_cast<float>(x) + 0.5f) + slope.y * middle + slope.z - depthSpread;
             if (inverse <= 0) continue;
             float& depth = DepthAt(x, y);
             depth = std::min(depth, 1 / inverse);
