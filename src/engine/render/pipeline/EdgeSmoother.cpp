@@ -27,14 +27,20 @@ const float kSpan = 6.0;
 
 float Brightness(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 vec3 At(vec2 uv) { return texture(uPicture, uv).rgb; }
+// A whole pixel away needs no filtering, which costs a software rasteriser more than the fetch itself.
+float BrightnessBeside(ivec2 pixel, ivec2 step) {
+    ivec2 last = textureSize(uPicture, 0) - 1;
+    return Brightness(texelFetch(uPicture, clamp(pixel + step, ivec2(0), last), 0).rgb);
+}
 
 void main() {
-    vec4 middle = texture(uPicture, vUv);
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec4 middle = texelFetch(uPicture, pixel, 0);
     float m = Brightness(middle.rgb);
-    float nw = Brightness(At(vUv + vec2(-1.0, 1.0) * uTexel));
-    float ne = Brightness(At(vUv + vec2(1.0, 1.0) * uTexel));
-    float sw = Brightness(At(vUv + vec2(-1.0, -1.0) * uTexel));
-    float se = Brightness(At(vUv + vec2(1.0, -1.0) * uTexel));
+    float nw = BrightnessBeside(pixel, ivec2(-1, 1));
+    float ne = BrightnessBeside(pixel, ivec2(1, 1));
+    float sw = BrightnessBeside(pixel, ivec2(-1, -1));
+    float se = BrightnessBeside(pixel, ivec2(1, -1));
     float darkest = min(m, min(min(nw, ne), min(sw, se)));
     float brightest = max(m, max(max(nw, ne), max(sw, se)));
 
