@@ -12,13 +12,13 @@ Bounds Around(const Vec3& centre, const Vec3& size) {
 }
 
 /// From the origin along +Z, 60 degrees high, at 16:9.
-OcclusionMap MapOf(std::initializer_list<Bounds> walls, const Vec3& eye = {}) {
+OcclusionMap MapOf(std::initializer_list<Bounds> walls, const Vec3& eye = {}, const Mat4& turn = Mat4(1)) {
     const Mat4 view = glm::translate(Mat4(1), -eye);
     const CameraPass pass{
         nullptr, view, glm::perspectiveLH_NO(glm::radians(60.0f), 16 / 9.0f, 0.3f, 1500.0f) * view, eye, {1280, 720}};
     OcclusionMap map;
     map.Begin(pass);
-    for (const Bounds& wall : walls) map.Add(OcclusionMap::Box::Of(wall, Mat4(1), 0));
+    for (const Bounds& wall : walls) map.Add(OcclusionMap::Box::Of(wall, turn, 0));
     map.Finish();
     return map;
 }
@@ -51,11 +51,20 @@ TEST(OcclusionMapTest, AWallThatReachesBehindTheCameraStillHides) {
     EXPECT_FALSE(map.Hides(Around({-30, 0, 40}, {10, 8, 10})));
 }
 
+TEST(OcclusionMapTest, ABoxSeenCornerOnHidesWhatLiesBehindTheCorner) {
+    const Mat4 cornerOn = glm::translate(Mat4(1), {0, 0, 30}) * glm::mat4_cast(AngleAxis(45, kUp));
+    const OcclusionMap map = MapOf({Around({}, {10, 10, 10})}, {}, cornerOn);
+    EXPECT_TRUE(map.Hides(Around({0, 0, 60}, {0.5f, 0.5f, 0.5f})));
+    EXPECT_FALSE(map.Hides(Around({0, 15, 60}, {0.5f, 0.5f, 0.5f})));
+}
+
 TEST(OcclusionMapTest, WhatIsSeenThroughAGapOrWithNoWallsIsNotHidden) {
     const Bounds behindTheGap = Around({0, 0, 80}, {0.5f, 1, 1});
     EXPECT_FALSE(MapOf({Around({-5, 0, 20}, {9, 10, 1}), Around({5, 0, 20}, {9, 10, 1})}).Hides(behindTheGap));
     EXPECT_TRUE(MapOf({Around({0, 0, 20}, {19, 10, 1})}).Hides(behindTheGap));
     EXPECT_FALSE(MapOf({}).Hides(behindTheGap));
+    // Nor from a box whose near wall lies nearer than the near plane: the camera sees into it, and through it.
+    EXPECT_FALSE(MapOf({Bounds{{-5, -5, 0.05f}, {5, 5, 10}}}).Hides(behindTheGap));
     // From inside a box its walls are seen from behind, and hide nothing.
     EXPECT_FALSE(MapOf({Around({0, 0, 0}, {10, 10, 10})}).Hides(behindTheGap));
 }

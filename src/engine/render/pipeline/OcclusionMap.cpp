@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/OcclusionMap.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 
 namespace Engine {
@@ -54,18 +56,39 @@ void OcclusionMap::Add(const Box& box) {
         clip[i] = viewProjection * Vec4(box.corners[i], 1);
         centre += box.corners[i] / 8.0f;
     }
+    std::array<std::array<Vec4, 4>, 3> fronts;
+    std::size_t frontCount = 0;
     for (const auto& face : kFaces) {
         const auto at = [&](int corner) { return box.corners[static_cast<std::size_t>(face[corner])]; };
         Vec3 outwards = glm::cross(at(1) - at(0), at(3) - at(0));
         const Vec3 middle = (at(0) + at(2)) * 0.5f;
         if (glm::dot(outwards, middle - centre) < 0) outwards = -outwards;
-        // A face seen from behind lies behind the faces in front of it.
-        if (glm::dot(outwards, eye - middle) <= 0) continue;
-        const std::array<Vec4, 4> corners{
-            clip[static_cast<std::size_t>(face[0])], clip[static_cast<std::size_t>(face[1])],
-            clip[static_cast<std::size_t>(face[2])], clip[static_cast<std::size_t>(face[3])]};
-        DrawFace(corners);
+        // A face seen from behind lies behind the faces in front of it. A box shows three at most.
+        if (glm::dot(outwards, eye - middle) <= 0 || frontCount == fronts.size()) continue;
+        for (std::size_t i = 0; i < 4; ++i) fronts[frontCount][i] = clip[static_cast<std::size_t>(face[i])];
+        ++frontCount;
     }
+    const bool isCut = std::ranges::any_of(clip, [&](const Vec4& corner) { return corner.w < nearDepth; });
+    if (isCut) {
+        // Where the near plane cuts the box the camera sees into it, and through it: each face hides only itself.
+        for (std::size_t i = 0; i < frontCount; ++i) DrawFace(fronts[i]);
+        return;
+    }
+    // Otherwise the faces together fill the box's outline, and the seams between them hide as well.
+    std::array<Vec3, 3> planes;
+    std::size_t planeCount = 0;
+    for (std::size_t i = 0; i < frontCount; ++i) {
+        std::array<Corner, 4> face;
+        for (std::size_t corner = 0; corner < face.size(); ++corner) face[corner] = Project(fronts[i][corner]);
+        if (const auto plane = PlaneOf(face)) planes[planeCount++] = *plane;
+    }
+    std::array<Corner, 8> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = Project(clip[i]);
+    FillPolygon(Outline(corners), {planes.data(), planeCount});
+}
+
+OcclusionMap::Corner OcclusionMap::Project(const Vec4& clip) const {
+    return {(Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(width, height), 1 / clip.w};
 }
 
 void OcclusionMap::DrawFace(std::span<const Vec4> face) {
@@ -77,42 +100,64 @@ void OcclusionMap::DrawFace(std::span<const Vec4> face) {
         const Vec4& to = face[(i + 1) % face.size()];
         const float fromIn = from.w - nearDepth;
         const float toIn = to.w - nearDepth;
-        const auto keep = [&](const Vec4& clip) {
-            const Vec2 place = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(width, height);
-            polygon[count++] = {place, 1 / clip.w};
-        };
-        if (fromIn >= 0) keep(from);
-        if ((fromIn >= 0) != (toIn >= 0)) keep(glm::mix(from, to, fromIn / (fromIn - toIn)));
+        if (fromIn >= 0) polygon[count++] = Project(from);
+        if ((fromIn >= 0) != (toIn >= 0)) polygon[count++] = Project(glm::mix(from, to, fromIn / (fromIn - toIn)));
     }
-    if (count >= 3) FillPolygon({polygon.data(), count});
+    if (count < 3) return;
+    const std::span<const Corner> kept{polygon.data(), count};
+    if (const auto plane = PlaneOf(kept)) FillPolygon(Outline(kept), {&*plane, 1});
 }
 
-void OcclusionMap::FillPolygon(std::span<const Corner> polygon) {
+std::optional<Vec3> OcclusionMap::PlaneOf(std::span<const Corner> polygon) {
     // One over the depth changes evenly across the picture of a flat face. Its slope comes from the widest triangle.
     const Corner& first = polygon[0];
-    float area = 0;
     float widest = 0;
-    Vec3 slope{};
+    Vec3 plane{};
     for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
         const Vec2 a = polygon[i].pixel - first.pixel;
         const Vec2 b = polygon[i + 1].pixel - first.pixel;
         const float doubled = Cross(a, b);
-        area += doubled;
         if (std::abs(doubled) <= std::abs(widest)) continue;
         widest = doubled;
         const float da = polygon[i].inverseDepth - first.inverseDepth;
         const float db = polygon[i + 1].inverseDepth - first.inverseDepth;
-        slope = {(da * b.y - db * a.y) / doubled, (db * a.x - da * b.x) / doubled, 0};
+        plane = {(da * b.y - db * a.y) / doubled, (db * a.x - da * b.x) / doubled, 0};
     }
-    if (std::abs(widest) < 1e-6f) return;
-    slope.z = first.inverseDepth - slope.x * first.pixel.x - slope.y * first.pixel.y;
-    const float depthSpread = 0.5f * (std::abs(slope.x) + std::abs(slope.y));
+    if (std::abs(widest) < 1e-6f) return std::nullopt;
+    plane.z = first.inverseDepth - plane.x * first.pixel.x - plane.y * first.pixel.y;
+    return plane;
+}
 
+std::vector<Vec2> OcclusionMap::Outline(std::span<const Corner> corners) {
+    // The convex hull, lower side then upper.
+    std::vector<Vec2> points;
+    for (const Corner& corner : corners) points.push_back(corner.pixel);
+    std::ranges::sort(points, [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<Vec2> hull(2 * points.size());
+    std::size_t count = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t floor = count;
+        for (const Vec2& point : points) {
+            while (count >= floor + 2 && Cross(hull[count - 1] - hull[count - 2], point - hull[count - 2]) <= 0)
+                --count;
+            hull[count++] = point;
+        }
+        --count;  // The last point of one side is the first of the other.
+        std::ranges::reverse(points);
+    }
+    hull.resize(count);
+    return hull;
+}
+
+void OcclusionMap::FillPolygon(std::span<const Vec2> outline, std::span<const Vec3> planes) {
+    if (outline.size() < 3 || planes.empty()) return;
     Vec2 low(kUncovered);
     Vec2 high(-kUncovered);
-    for (const Corner& corner : polygon) {
-        low = glm::min(low, corner.pixel);
-        high = glm::max(high, corner.pixel);
+    float area = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        low = glm::min(low, outline[i]);
+        high = glm::max(high, outline[i]);
+        area += Cross(outline[i], outline[(i + 1) % outline.size()]);
     }
     const int left = std::max(static_cast<int>(std::floor(low.x)), 0);
     const int right = std::min(static_cast<int>(std::ceil(high.x)), width) - 1;
@@ -125,9 +170,9 @@ void OcclusionMap::FillPolygon(std::span<const Corner> polygon) {
         const float middle = static_cast<float>(y) + 0.5f;
         float from = static_cast<float>(left) + 0.5f;
         float to = static_cast<float>(right) + 0.5f;
-        for (std::size_t i = 0; i < polygon.size() && from <= to; ++i) {
-            const Vec2 start = polygon[i].pixel;
-            const Vec2 edge = (polygon[(i + 1) % polygon.size()].pixel - start) * turn;
+        for (std::size_t i = 0; i < outline.size() && from <= to; ++i) {
+            const Vec2 start = outline[i];
+            const Vec2 edge = (outline[(i + 1) % outline.size()] - start) * turn;
             // Inside where edge.x * (middle - start.y) - edge.y * (x - start.x) - margin >= 0.
             const float reach =
                 edge.x * (middle - start.y) + edge.y * start.x - 0.5f * (std::abs(edge.x) + std::abs(edge.y));
@@ -143,7 +188,14 @@ void OcclusionMap::FillPolygon(std::span<const Corner> polygon) {
         const int first = std::max(static_cast<int>(std::ceil(from - 0.5f)), left);
         const int last = std::min(static_cast<int>(std::floor(to - 0.5f)), right);
         for (int x = first; x <= last; ++x) {
-            const float inverse = slope.x * (static_cast<float>(x) + 0.5f) + slope.y * middle + slope.z - depthSpread;
+            // What the pixel shows lies on one of the planes: it is no further than the furthest that any is in it.
+            const Vec2 centre(static_cast<float>(x) + 0.5f, middle);
+            float inverse = kUncovered;
+            for (const Vec3& plane : planes) {
+                const float least =
+                    plane.x * centre.x + plane.y * centre.y + plane.z - 0.5f * (std::abs(plane.x) + std::abs(plane.y));
+                inverse = std::min(inverse, least);
+            }
             if (inverse <= 0) continue;
             float& depth = DepthAt(x, y);
             depth = std::min(depth, 1 / inverse);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -47,8 +48,13 @@ private:
         float inverseDepth = 0;  ///< One over the distance along the view.
     };
 
+    Corner Project(const Vec4& clip) const;
     void DrawFace(std::span<const Vec4> face);
-    void FillPolygon(std::span<const Corner> polygon);
+    /// One over the depth across the picture of a flat face, as a function of the pixel: x * a + y * b + c.
+    static std::optional<Vec3> PlaneOf(std::span<const Corner> polygon);
+    static std::vector<Vec2> Outline(std::span<const Corner> corners);
+    /// Covers the pixels wholly inside a convex outline, as far away as the furthest of the planes is in each.
+    void FillPolygon(std::span<const Vec2> outline, std::span<const Vec3> planes);
     float& DepthAt(int x, int y) { return depths[static_cast<std::size_t>(y * width + x)]; }
     float DepthAt(int x, int y) const { return depths[static_cast<std::size_t>(y * width + x)]; }
 
