@@ -194,7 +194,8 @@ Model Cottage(int variant, bool snowy) {
                         mesh.Paint(kTimber).Box({0, 1.35f, 0.1f}, {1.1f, 2.3f, 0.14f});
                         mesh.Paint(snowy ? kSnow : kTimber).Box({0, 2.75f, 0.5f}, {2, 0.16f, 1});
                     });
-                }};
+                },
+            .occluder = Walled(size)};
 }
 
 Model AdobeHouse(int variant) {
@@ -297,7 +298,8 @@ Model Warehouse(int variant, bool snowy) {
                                      Window(mesh, {}, {3, 0.7f}, kStone);
                                  });
                     });
-                }};
+                },
+            .occluder = Walled(size)};
 }
 
 Model Grandstand(int variant) {
