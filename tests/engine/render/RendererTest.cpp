@@ -115,6 +115,18 @@ TEST_F(RendererTest, MergedSceneryIsOneDrawAndStillObeysEachRenderer) {
     EXPECT_THAT(ColorAt({-6, 0, 10}), Looks(kBlue));
 }
 
+TEST_F(RendererTest, MergedSceneryThatHasGoneCostsNoTriangles) {
+    const auto shared = Unlit(kRed);
+    MeshRenderer& near = Box({0, 0, 10}, shared);
+    Box({0, 0, 80}, shared).isStatic = true;  // Far enough to be merged into a chunk of its own.
+    near.isStatic = true;
+    Picture();
+    EXPECT_EQ(Renderer::Statistics().triangles, 24);
+    near.SetEnabled(false);
+    Picture();
+    EXPECT_EQ(Renderer::Statistics().triangles, 12);
+}
+
 TEST_F(RendererTest, SceneryOutOfViewIsNotDrawn) {
     const auto material = Unlit(kRed);
     for (int x = -30; x < 30; ++x) {

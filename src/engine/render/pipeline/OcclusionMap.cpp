@@ -84,7 +84,8 @@ void OcclusionMap::Add(const Box& box) {
     }
     std::array<Corner, 8> corners;
     for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = Project(clip[i]);
-    FillPolygon(Outline(corners), {planes.data(), planeCount});
+    std::array<Vec2, 16> room;
+    FillPolygon(Outline(corners, room), {planes.data(), planeCount});
 }
 
 OcclusionMap::Corner OcclusionMap::Project(const Vec4& clip) const {
@@ -105,7 +106,12 @@ void OcclusionMap::DrawFace(std::span<const Vec4> face) {
     }
     if (count < 3) return;
     const std::span<const Corner> kept{polygon.data(), count};
-    if (const auto plane = PlaneOf(kept)) FillPolygon(Outline(kept), {&*plane, 1});
+    const auto plane = PlaneOf(kept);
+    if (!plane) return;
+    // A face is its own outline.
+    std::array<Vec2, 5> outline;
+    std::ranges::transform(kept, outline.begin(), &Corner::pixel);
+    FillPolygon({outline.data(), count}, {&*plane, 1});
 }
 
 std::optional<Vec3> OcclusionMap::PlaneOf(std::span<const Corner> polygon) {
@@ -128,25 +134,23 @@ std::optional<Vec3> OcclusionMap::PlaneOf(std::span<const Corner> polygon) {
     return plane;
 }
 
-std::vector<Vec2> OcclusionMap::Outline(std::span<const Corner> corners) {
+std::span<const Vec2> OcclusionMap::Outline(std::span<const Corner, 8> corners, std::array<Vec2, 16>& room) {
     // The convex hull, lower side then upper.
-    std::vector<Vec2> points;
-    for (const Corner& corner : corners) points.push_back(corner.pixel);
+    std::array<Vec2, 8> points;
+    std::ranges::transform(corners, points.begin(), &Corner::pixel);
     std::ranges::sort(points, [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    std::vector<Vec2> hull(2 * points.size());
     std::size_t count = 0;
     for (int pass = 0; pass < 2; ++pass) {
         const std::size_t floor = count;
         for (const Vec2& point : points) {
-            while (count >= floor + 2 && Cross(hull[count - 1] - hull[count - 2], point - hull[count - 2]) <= 0)
+            while (count >= floor + 2 && Cross(room[count - 1] - room[count - 2], point - room[count - 2]) <= 0)
                 --count;
-            hull[count++] = point;
+            room[count++] = point;
         }
         --count;  // The last point of one side is the first of the other.
         std::ranges::reverse(points);
     }
-    hull.resize(count);
-    return hull;
+    return {room.data(), count};
 }
 
 void OcclusionMap::FillPolygon(std::span<const Vec2> outline, std::span<const Vec3> planes) {

@@ -52,7 +52,8 @@ private:
     void DrawFace(std::span<const Vec4> face);
     /// One over the depth across the picture of a flat face, as a function of the pixel: x * a + y * b + c.
     static std::optional<Vec3> PlaneOf(std::span<const Corner> polygon);
-    static std::vector<Vec2> Outline(std::span<const Corner> corners);
+    /// The outline of a box's corners in the picture, in order round it, kept in `room`.
+    static std::span<const Vec2> Outline(std::span<const Corner, 8> corners, std::array<Vec2, 16>& room);
     /// Covers the pixels wholly inside a convex outline, as far away as the furthest of the planes is in each.
     void FillPolygon(std::span<const Vec2> outline, std::span<const Vec3> planes);
     float& DepthAt(int x, int y) { return depths[static_cast<std::size_t>(y * width + x)]; }

@@ -37,6 +37,10 @@ SceneryBatch::SceneryBatch(Kind common, std::span<Piece> pieces) : kind(std::mov
 
 void SceneryBatch::Hide(const Mesh::Range& piece) {
     std::fill_n(indices.begin() + static_cast<std::ptrdiff_t>(piece.first), piece.count, 0);
+    // Chunks lie in the order of their indices, and a piece within one.
+    const auto after =
+        std::ranges::upper_bound(chunks, piece.first, {}, [](const Chunk& chunk) { return chunk.range.first; });
+    if (after != chunks.begin()) std::prev(after)->shown -= std::min(piece.count, std::prev(after)->shown);
 }
 
 const Surface& SceneryBatch::Look() const {
@@ -59,6 +63,7 @@ void SceneryBatch::Divide(std::span<Piece> pieces, Geometry& geometry) {
     if (pieces.size() == 1 ||
         (static_cast<float>(chunk.range.count) / 3 * width <= kChunkWeight && width <= kWidestChunk)) {
         for (Piece& piece : pieces) Append(piece, geometry);
+        chunk.shown = chunk.range.count;
         chunks.push_back(chunk);
         return;
     }
@@ -92,7 +97,7 @@ void SceneryBatch::Submit(DrawList& list) {
     if (!list.Shows(kind.layer) || list.IsForShadows() != castsOnly) return;
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         const Chunk& chunk = chunks[i];
-        if (!list.Sees(chunk.bounds, kind.drawDistance)) {
+        if (chunk.shown == 0 || !list.Sees(chunk.bounds, kind.drawDistance)) {
             seen[i] = kUnseen;
         } else {
             distances[i] = list.DistanceTo(chunk.bounds);

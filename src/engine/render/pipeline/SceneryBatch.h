@@ -48,6 +48,7 @@ private:
     struct Chunk {
         Mesh::Range range;
         Bounds bounds;
+        std::size_t shown = 0;  ///< Of its indices, those of pieces not hidden.
     };
     struct Geometry {
         std::vector<PackedVertex> vertices;
