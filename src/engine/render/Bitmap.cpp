@@ -1,8 +1,12 @@
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 
 #include <stb_image_write.h>
+
+#include "engine/core/Parallel.h"
 
 namespace Engine {
 
@@ -22,11 +26,50 @@ Bitmap::Bitmap(int columns, int rows, const Color& fill)
     : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, Pixel::From(fill)) {}
 
 Bitmap Bitmap::Painted(int columns, int rows, const std::function<Color(Vec2)>& paint) {
+    // Painters work from the pixel's place alone, so bands of rows are painted side by side: the largest pictures of
+    // a level take a few milliseconds instead of tens.
+    constexpr int kRowsABand = 16;
     Bitmap picture(columns, rows);
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < columns; ++x) picture.Set(x, y, paint((Vec2(x, y) + 0.5f) / Vec2(columns, rows)));
-    }
+    const int bands = (rows + kRowsABand - 1) / kRowsABand;
+    ForEachAtOnce(static_cast<std::size_t>(bands), [&](std::size_t band) {
+        const int from = static_cast<int>(band) * kRowsABand;
+        for (int y = from; y < std::min(from + kRowsABand, rows); ++y) {
+            for (int x = 0; x < columns; ++x) picture.Set(x, y, paint((Vec2(x, y) + 0.5f) / Vec2(columns, rows)));
+        }
+    });
     return picture;
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+    // Which source columns (rows) go into a smaller one: two, or three for the last of an odd count.
+    const auto span = [](int to, int halfCount, int count) {
+        const int first = std::min(to * 2, count - 1);
+        const int last = to == halfCount - 1 ? count - 1 : std::min(first + 1, count - 1);
+        return std::pair{first, last};
+    };
+    for (int y = 0; y < half.height; ++y) {
+        const auto [top, bottom] = span(y, half.height, height);
+        for (int x = 0; x < half.width; ++x) {
+            const auto [left, right] = span(x, half.width, width);
+            std::array<int, 4> sum{};
+            for (int row = top; row <= bottom; ++row) {
+                for (int column = left; column <= right; ++column) {
+                    const Pixel& pixel = pixels[row * width + column];
+                    sum[0] += pixel.r;
+                    sum[1] += pixel.g;
+                    sum[2] += pixel.b;
+                    sum[3] += pixel.a;
+                }
+            }
+            const int count = (bottom - top + 1) * (right - left + 1);
+            const auto mean = [&](int channel) {
+                return static_cast<std::uint8_t>((sum[channel] + count / 2) / count);
+            };
+            half.pixels[y * half.width + x] = {mean(0), mean(1), mean(2), mean(3)};
+        }
+    }
+    return half;
 }
 
 std::vector<std::uint8_t> Bitmap::EncodePng() const {

@@ -31,8 +31,13 @@ struct Bitmap {
 
     Bitmap() = default;
     Bitmap(int columns, int rows, const Color& fill = kClear);
-    /// `paint` is given the centre of each pixel, in 0..1.
+    /// `paint` is given the centre of each pixel, in 0..1. It is called from several threads at once, so it may read
+    /// only what does not change while it paints.
     static Bitmap Painted(int columns, int rows, const std::function<Color(Vec2 uv)>& paint);
+
+    /// The next smaller level of a mipmap chain: half as wide and high (but at least one pixel), each pixel the mean of
+    /// the two by two it covers; an odd last row or column is folded into the one before.
+    Bitmap Halved() const;
 
     glm::ivec2 Size() const { return {width, height}; }
     Color At(int x, int y) const { return pixels.at(y * width + x).ToColor(); }

@@ -13,7 +13,7 @@ void RenderTexture::Bind(int unit) {
     const bool isNew = !handle.Exists();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, handle.Id());
-    if (isNew) Store(Bitmap(Size().x, Size().y).pixels.data());
+    if (isNew) Store(Bitmap(Size().x, Size().y));
 }
 
 std::uint32_t RenderTexture::Framebuffer() {

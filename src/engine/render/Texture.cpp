@@ -36,19 +36,30 @@ void Texture::Bind(int unit) {
     const bool stale = !handle.Exists();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, handle.Id());
-    if (stale) Store(picture.pixels.data());
+    if (stale) Store(picture);
 }
 
-void Texture::Store(const Pixel* data) {
+void Texture::Store(const Bitmap& picture) {
     const GLint edges = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     const GLint enlarged = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
-    const bool mipmapped = filter == Filter::Mipmapped && data != nullptr;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size().x, Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    const bool mipmapped = filter == Filter::Mipmapped;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edges);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edges);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : enlarged);
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!mipmapped) return;
+    // The smaller levels are made here rather than by GL: a software rasteriser makes them by drawing, and compiles a
+    // shader for that the first time it meets each size and kind of picture, which costs more than the halving.
+    const Bitmap* larger = &picture;
+    Bitmap level;
+    for (int index = 1; larger->width > 1 || larger->height > 1; ++index) {
+        level = larger->Halved();
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        larger = &level;
+    }
 }
 
 }  // namespace Engine

@@ -34,7 +34,7 @@ public:
 protected:
     explicit Texture(glm::ivec2 pixels) : size(pixels) {}
     /// Gives the bound GL texture this size and sampling, and the pixels if there are any.
-    void Store(const Pixel* data);
+    void Store(const Bitmap& picture);
 
     Gpu::Handle handle{Gpu::Handle::Kind::Texture};
 

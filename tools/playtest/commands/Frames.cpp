@@ -6,11 +6,13 @@
 #include <fstream>
 #include <span>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "game/catalogue/LevelDataset.h"
 #include "game/catalogue/OJX.h"
 #include "tools/playtest/commands/Levels.h"
 #include "tools/playtest/commands/Parallel.h"
@@ -157,14 +159,20 @@ bool MeasureFrames(const Level& level, const FramesOptions& options) {
     // pay for what comes into view.
     Renderer::SetDrawing(true);
     // A player meets a level load in the garage, after the start has painted the menus' art and compiled their
-    // shaders.
+    // shaders, and picks the level from its mode's list, which has read the levels by then.
     game.Enter(OJX::MAINMENU_INDEX);
     game.GetPlayer().Frames(kMenuFrames);
+    LevelDataset::Instance();
     Milliseconds slowestLoad{};
     double firstLoadMegabytes = 0;
     for (int load = 0; load < options.loads; ++load) {
         slowestLoad = std::max(slowestLoad, LoadLevel(game, level));
-        if (load == 0) firstLoadMegabytes = MemoryMegabytes("VmRSS");
+        if (load == 0) {
+            firstLoadMegabytes = MemoryMegabytes("VmRSS");
+            auto mi = mallinfo2();
+            fmt::print(stderr, "MI used {} MB mmap {} MB free {} MB arena {} MB\n", mi.uordblks >> 20, mi.hblkhd >> 20,
+                       mi.fordblks >> 20, mi.arena >> 20);
+        }
     }
     const double lastLoadMegabytes = MemoryMegabytes("VmRSS");
 

@@ -50,7 +50,8 @@ private:
     std::vector<Finish> finishes;
     /// By index in `finishes`, and column and row of the tile.
     std::map<std::tuple<std::size_t, int, int>, std::shared_ptr<Engine::Mesh>> tiles;
-    Engine::CollisionMesh solid;
+    /// By column and row of a larger tile: the physics world builds the colliders of several at once.
+    std::map<std::pair<int, int>, Engine::CollisionMesh> solids;
 };
 
 }  // namespace Vrell::Content

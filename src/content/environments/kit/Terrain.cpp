@@ -4,6 +4,7 @@
 #include "content/props/Finishes.h"
 #include "content/props/Materials.h"
 #include "content/props/Noise.h"
+#include "engine/core/Parallel.h"
 
 using namespace Engine;
 
@@ -96,7 +97,9 @@ Terrain::Terrain(Landform landform, const RoadMap& map, const std::vector<Plot>&
     // A road that climbs and bends strays further from the plane of a triangle beneath it.
     const float clearance = form.hills > 0 ? 0.35f : 0.1f;
     const std::vector<Nearest> paving = FindPaving(map, plots);
-    for (int row = 0; row <= form.cells; ++row) {
+    // Each corner's height is its own, so rows are worked out side by side.
+    ForEachAtOnce(static_cast<std::size_t>(form.cells) + 1, [&](std::size_t index) {
+        const int row = static_cast<int>(index);
         for (int column = 0; column <= form.cells; ++column) {
             const Vec3 point = Corner(column, row);
             const Nearest& nearest = paving[IndexOf(column, row)];
@@ -105,7 +108,7 @@ Terrain::Terrain(Landform landform, const RoadMap& map, const std::vector<Plot>&
             const float dry = Lerp(nearest.height, wild, glm::smoothstep(kLevelMargin, kBlendReach, nearest.distance));
             heights[IndexOf(column, row)] = OnBank(dry - clearance, fromWater);
         }
-    }
+    });
 }
 
 Vec3 Terrain::Corner(int column, int row) const {

@@ -1,0 +1,44 @@
+#include "engine/core/Parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
+#include <vector>
+
+namespace Engine {
+
+void ForEachAtOnce(std::size_t count, const std::function<void(std::size_t)>& work) {
+    constexpr std::size_t kMostThreads = 8;
+    const std::size_t hardware = std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
+    const std::size_t threads = std::min({count, hardware, kMostThreads});
+    std::atomic<std::size_t> next = 0;
+    const auto takeTurns = [&] {
+        try {
+            for (std::size_t index = next++; index < count; index = next++) work(index);
+        } catch (...) {
+            next = count;  // The others take no further turns.
+            throw;
+        }
+    };
+    std::vector<std::future<void>> others;
+    for (std::size_t thread = 1; thread < threads; ++thread)
+        others.push_back(std::async(std::launch::async, takeTurns));
+    // Whatever fails, all the others finish before what they use goes out of scope.
+    std::exception_ptr failure;
+    try {
+        takeTurns();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (auto& other : others) {
+        try {
+            other.get();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace Engine
