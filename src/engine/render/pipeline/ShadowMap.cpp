@@ -40,7 +40,9 @@ CameraPass ShadowMap::Aim(const CameraPass& viewer, const Vec3& towardsSun, floa
 void ShadowMap::Allocate(int texels) {
     size = texels;
     Bind(0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    // Sixteen bits step 5 mm through the map's 300 m of depth, finer than any offset that a caster needs, and a
+    // software rasteriser fills, clears and reads half as many bytes as with floats.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -57,7 +59,7 @@ void ShadowMap::Draw(std::span<const DrawItem> casters) {
     Gpu::Clear({});
     if (!shader.Use()) return;
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 200);
+    glPolygonOffset(1.5f, 1);  // One step of depth, and more where the caster slopes away from the sun.
     for (const DrawItem& caster : casters) {
         Gpu::SetState({.cull = caster.HiddenSide(), .depthTest = true, .depthWrite = true});
         shader.Set("uMatrix", caster.matrix ? viewProjection * *caster.matrix : viewProjection);
