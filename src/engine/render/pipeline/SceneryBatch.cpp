@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "engine/core/Parallel.h"
+
 namespace Engine {
 namespace {
 
@@ -18,20 +20,39 @@ enum Seen : std::uint8_t { kUnseen, kNear, kFar };
 }  // namespace
 
 SceneryBatch::SceneryBatch(Kind common, std::span<Piece> pieces) : kind(std::move(common)) {
-    Geometry geometry;
-    Divide(pieces, geometry);
-    indices = std::move(geometry.indices);
+    std::vector<Piece*> order;
+    std::size_t indexCount = 0;
+    Divide(pieces, order, indexCount);
+    // Each piece's vertices follow those of the pieces before it, so all can be placed at once, each by itself.
+    std::vector<std::size_t> firstVertex(order.size() + 1);
+    std::vector<std::uint32_t> lowest(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Piece& piece = *order[i];
+        const auto [low, high] = std::ranges::minmax(
+            std::span(piece.renderer->mesh->indices).subspan(piece.source.first, piece.source.count));
+        lowest[i] = low;
+        firstVertex[i + 1] = firstVertex[i] + high - low + 1;
+    }
+    std::vector<PackedVertex> vertices(firstVertex.back());
+    indices.resize(indexCount);
+    constexpr std::size_t kPiecesAtATime = 64;
+    ForEachAtOnce((order.size() + kPiecesAtATime - 1) / kPiecesAtATime, [&](std::size_t part) {
+        for (std::size_t i = part * kPiecesAtATime; i < std::min(order.size(), (part + 1) * kPiecesAtATime); ++i) {
+            const auto into = std::span(vertices).subspan(firstVertex[i], firstVertex[i + 1] - firstVertex[i]);
+            Place(*order[i], lowest[i], firstVertex[i], into);
+        }
+    });
     seen.resize(chunks.size());
     distances.resize(chunks.size());
     if (kind.material) {
         mesh = PackedVertex::NewGpuMesh();
-        mesh->Upload(geometry.vertices, {});
+        mesh->Upload(vertices, {});
         return;
     }
     mesh = std::make_unique<GpuMesh>(sizeof(Vec3), std::vector<VertexAttribute>{{3, 0}});
     std::vector<Vec3> positions;
-    positions.reserve(geometry.vertices.size());
-    for (const PackedVertex& vertex : geometry.vertices) positions.push_back(vertex.position);
+    positions.reserve(vertices.size());
+    for (const PackedVertex& vertex : vertices) positions.push_back(vertex.position);
     mesh->Upload(positions, {});
 }
 
@@ -50,8 +71,8 @@ const Surface& SceneryBatch::Look() const {
     return kind.doubleSided ? kTwoSided : kOneSided;
 }
 
-void SceneryBatch::Divide(std::span<Piece> pieces, Geometry& geometry) {
-    Chunk chunk{.range = {geometry.indices.size(), 0}};
+void SceneryBatch::Divide(std::span<Piece> pieces, std::vector<Piece*>& order, std::size_t& indexCount) {
+    Chunk chunk{.range = {indexCount, 0}};
     Bounds centres;
     for (const Piece& piece : pieces) {
         chunk.range.count += piece.source.count;
@@ -62,34 +83,37 @@ void SceneryBatch::Divide(std::span<Piece> pieces, Geometry& geometry) {
     const float width = centres.Size()[axis];
     if (pieces.size() == 1 ||
         (static_cast<float>(chunk.range.count) / 3 * width <= kChunkWeight && width <= kWidestChunk)) {
-        for (Piece& piece : pieces) Append(piece, geometry);
+        // A chunk's pieces stay where they are from here on.
+        for (Piece& piece : pieces) {
+            piece.merged = {indexCount, piece.source.count};
+            indexCount += piece.source.count;
+            order.push_back(&piece);
+        }
         chunk.shown = chunk.range.count;
         chunks.push_back(chunk);
         return;
     }
     std::ranges::stable_sort(pieces, {}, [axis](const Piece& piece) { return piece.bounds.Centre()[axis]; });
-    Divide(pieces.first(pieces.size() / 2), geometry);
-    Divide(pieces.subspan(pieces.size() / 2), geometry);
+    Divide(pieces.first(pieces.size() / 2), order, indexCount);
+    Divide(pieces.subspan(pieces.size() / 2), order, indexCount);
 }
 
-void SceneryBatch::Append(Piece& piece, Geometry& geometry) {
+void SceneryBatch::Place(const Piece& piece, std::uint32_t lowest, std::size_t firstVertex,
+                         std::span<PackedVertex> into) {
     const Mesh& source = *piece.renderer->mesh;
-    const Mat4& matrix = piece.renderer->GetTransform().Matrix();
+    const Mat4& matrix = piece.matrix;
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(matrix));
-    const auto indices = std::span(source.indices).subspan(piece.source.first, piece.source.count);
-    const auto [lowest, highest] = std::ranges::minmax(indices);
-
-    const auto shift = static_cast<std::uint32_t>(geometry.vertices.size()) - lowest;
-    for (std::size_t i = lowest; i <= highest; ++i) {
-        Vertex vertex = source.vertices.at(i);
+    for (std::size_t i = 0; i < into.size(); ++i) {
+        Vertex vertex = source.vertices.at(lowest + i);
         vertex.position = matrix * Vec4(vertex.position, 1);
         vertex.normal = Normalized(normalMatrix * vertex.normal);
-        geometry.vertices.push_back(PackedVertex::From(vertex));
+        into[i] = PackedVertex::From(vertex);
     }
-    piece.merged = {geometry.indices.size(), indices.size()};
-    for (const std::uint32_t index : indices) geometry.indices.push_back(index + shift);
-    const bool mirrored = glm::determinant(normalMatrix) < 0;
-    if (mirrored) std::reverse(geometry.indices.end() - std::ssize(indices), geometry.indices.end());
+    const auto from = std::span(source.indices).subspan(piece.source.first, piece.source.count);
+    const auto to = std::span(indices).subspan(piece.merged.first, piece.merged.count);
+    const auto shift = static_cast<std::uint32_t>(firstVertex) - lowest;
+    for (std::size_t i = 0; i < from.size(); ++i) to[i] = from[i] + shift;
+    if (glm::determinant(normalMatrix) < 0) std::ranges::reverse(to);  // Mirrored: the other way round.
 }
 
 void SceneryBatch::Submit(DrawList& list) {

@@ -31,6 +31,7 @@ public:
     struct Piece {
         const MeshRenderer* renderer = nullptr;
         Mesh::Range source;  ///< In the renderer's mesh.
+        Mat4 matrix{1};      ///< The renderer's, to the world.
         Bounds bounds;
         std::size_t owner = 0;  ///< For the caller's own use.
         Mesh::Range merged;     ///< Where the batch has put it.
@@ -50,13 +51,10 @@ private:
         Bounds bounds;
         std::size_t shown = 0;  ///< Of its indices, those of pieces not hidden.
     };
-    struct Geometry {
-        std::vector<PackedVertex> vertices;
-        std::vector<std::uint32_t> indices;
-    };
-
-    void Divide(std::span<Piece> pieces, Geometry& geometry);
-    static void Append(Piece& piece, Geometry& geometry);
+    /// Cuts the pieces into chunks, and lists them in the order in which they are merged.
+    void Divide(std::span<Piece> pieces, std::vector<Piece*>& order, std::size_t& indexCount);
+    /// Copies a piece's vertices, from its lowest index on, into the world and its place in the batch.
+    void Place(const Piece& piece, std::uint32_t lowest, std::size_t firstVertex, std::span<PackedVertex> into);
     /// Adds the chunks that were last seen so, and returns their draw.
     DrawItem Gather(std::uint8_t seenAs);
 

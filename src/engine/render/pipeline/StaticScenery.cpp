@@ -95,10 +95,11 @@ bool StaticScenery::MergeNew(RenderWorld& world) {
         MeshRenderer& renderer = *members[index].renderer;
         world.Remove(renderer);
         const Bounds bounds = renderer.WorldBounds();
+        const Mat4& matrix = renderer.GetTransform().Matrix();
         for (std::size_t slot = 0; slot < renderer.mesh->SlotCount(); ++slot) {
             if (!renderer.MaterialOf(slot) || renderer.mesh->Slot(slot).count == 0) continue;
             const std::shared_ptr<Material>& material = renderer.MaterialOf(slot);
-            const SceneryBatch::Piece piece{&renderer, renderer.mesh->Slot(slot), bounds, index};
+            const SceneryBatch::Piece piece{&renderer, renderer.mesh->Slot(slot), matrix, bounds, index};
             const int layer = renderer.Owner().layer;
             groups[{material, layer, renderer.receiveShadows, false, renderer.drawDistance}].push_back(piece);
             const Shadowing shadowing = ShadowingOf(material.get());
