@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -22,8 +23,14 @@ void ForEachAtOnce(std::size_t count, const std::function<void(std::size_t)>& wo
         }
     };
     std::vector<std::future<void>> others;
-    for (std::size_t thread = 1; thread < threads; ++thread)
-        others.push_back(std::async(std::launch::async, takeTurns));
+    others.reserve(threads - std::min<std::size_t>(threads, 1));
+    for (std::size_t thread = 1; thread < threads; ++thread) {
+        try {
+            others.push_back(std::async(std::launch::async, takeTurns));
+        } catch (const std::system_error&) {
+            break;  // No more threads to be had: those there are take the rest.
+        }
+    }
     // Whatever fails, all the others finish before what they use goes out of scope.
     std::exception_ptr failure;
     try {

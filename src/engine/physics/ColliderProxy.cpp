@@ -116,41 +116,17 @@ std::unique_ptr<btCollisionShape> ColliderProxy::MakeHull() const {
     return hull;
 }
 
-bool ColliderProxy::ExpectSurface() {
-    prepared = {};
-    if (built || collider.isTrigger || BodyProxy::Of(collider.AttachedBody())) return false;
-    const ColliderShape wanted = collider.Shape();
-    if (wanted.kind != ColliderShape::Kind::Mesh || !IsUsable(wanted.mesh)) return false;
-    prepared = {.mesh = wanted.mesh, .scale = transform.Scale()};
-    return true;
-}
-
-void ColliderProxy::PrepareSurface() {
-    if (prepared.mesh) prepared = BuildSurface(*prepared.mesh, prepared.scale);
-}
-
-ColliderProxy::Surface ColliderProxy::BuildSurface(const CollisionMesh& mesh, const Vec3& scale) {
-    Surface surface{.mesh = &mesh, .scale = scale};
-    const auto corner = [&](std::size_t i) { return ToBullet(mesh.vertices[mesh.indices[i]] * scale); };
-    surface.triangles = std::make_unique<btTriangleMesh>();
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        surface.triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
-    }
-    auto shape = std::make_unique<btBvhTriangleMeshShape>(surface.triangles.get(), true);
-    surface.seams = std::make_unique<btTriangleInfoMap>();
-    btGenerateInternalEdgeInfo(shape.get(), surface.seams.get());
-    surface.shape = std::move(shape);
-    return surface;
-}
-
 std::unique_ptr<btCollisionShape> ColliderProxy::MakeSurface() {
-    Surface surface = std::exchange(prepared, {});
-    if (!surface.shape || surface.mesh != described.mesh || surface.scale != scale) {
-        surface = BuildSurface(*described.mesh, scale);
+    const CollisionMesh& mesh = *described.mesh;
+    const auto corner = [&](std::size_t i) { return ToBullet(mesh.vertices[mesh.indices[i]] * scale); };
+    triangles = std::make_unique<btTriangleMesh>();
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
     }
-    triangles = std::move(surface.triangles);
-    seams = std::move(surface.seams);
-    return std::move(surface.shape);
+    auto surface = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    seams = std::make_unique<btTriangleInfoMap>();
+    btGenerateInternalEdgeInfo(surface.get(), seams.get());
+    return surface;
 }
 
 /// From the local placements, which hold still while the body moves and lose no digits far from the origin.

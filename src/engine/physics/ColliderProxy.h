@@ -33,12 +33,6 @@ struct ColliderProxy {
 
     /// Catches up with the component's fields and transform. With `rebind`, looks for its body even if nothing moved.
     void Sync(bool rebind);
-    /// A new collider of triangles that belongs to no body has the slowest shape to build. That part reads only its
-    /// mesh, so colliders build it side by side before the `Sync` that puts them in the world: `ExpectSurface` notes
-    /// the mesh and scale, and returns whether there is a surface to build; then `PrepareSurface` builds it, on any
-    /// thread.
-    bool ExpectSurface();
-    void PrepareSurface();
     void Place(const Pose& value);
     /// Leaves the simulation and its body, until the next `Sync`.
     void Withdraw();
@@ -55,20 +49,10 @@ struct ColliderProxy {
     bool hasMoved = false;
 
 private:
-    /// A triangle mesh, and what Bullet makes of it.
-    struct Surface {
-        const CollisionMesh* mesh = nullptr;
-        Vec3 scale;
-        std::unique_ptr<btTriangleMesh> triangles;
-        std::unique_ptr<btTriangleInfoMap> seams;
-        std::unique_ptr<btCollisionShape> shape;
-    };
-
     void Rebuild();
     std::unique_ptr<btCollisionShape> MakeShape();
     std::unique_ptr<btCollisionShape> MakeHull() const;
     std::unique_ptr<btCollisionShape> MakeSurface();
-    static Surface BuildSurface(const CollisionMesh& mesh, const Vec3& scale);
     Pose FindPoseInBody() const;
     void Follow();
     void WakeNeighbours() const;
@@ -83,7 +67,6 @@ private:
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btTriangleInfoMap> seams;
     std::unique_ptr<btCollisionShape> shape;  ///< Null for a mesh collider without triangles.
-    Surface prepared;                         ///< By `PrepareSurface`, for `MakeSurface`.
 };
 
 }  // namespace Engine

@@ -3,7 +3,6 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
-#include "engine/core/Parallel.h"
 #include "engine/physics/WheelSolver.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Time.h"
@@ -175,13 +174,6 @@ void PhysicsWorld::Sync() {
         for (const auto& collider : colliders) colliderIds.push_back(collider->id);
     }
     for (const auto& body : bodies) body->ObeyTransform();
-    if (hasNewcomers) {
-        std::vector<ColliderProxy*> surfaces;
-        for (const auto& collider : colliders) {
-            if (collider->ExpectSurface()) surfaces.push_back(collider.get());
-        }
-        ForEachAtOnce(surfaces.size(), [&](std::size_t index) { surfaces[index]->PrepareSurface(); });
-    }
     for (const auto& collider : colliders) collider->Sync(hasNewBodies);
     for (const auto& body : bodies) body->Assemble();
     hasNewcomers = hasNewBodies = false;

@@ -41,6 +41,7 @@ Bitmap Bitmap::Painted(int columns, int rows, const std::function<Color(Vec2)>& 
 }
 
 Bitmap Bitmap::Halved() const {
+    if (pixels.empty()) return {};
     Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
     // Which source columns (rows) go into a smaller one: two, or three for the last of an odd count.
     const auto span = [](int to, int halfCount, int count) {

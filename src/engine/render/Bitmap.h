@@ -36,7 +36,7 @@ struct Bitmap {
     static Bitmap Painted(int columns, int rows, const std::function<Color(Vec2 uv)>& paint);
 
     /// The next smaller level of a mipmap chain: half as wide and high (but at least one pixel), each pixel the mean of
-    /// the two by two it covers; an odd last row or column is folded into the one before.
+    /// the two by two it covers; an odd last row or column is folded into the one before. Empty for an empty picture.
     Bitmap Halved() const;
 
     glm::ivec2 Size() const { return {width, height}; }

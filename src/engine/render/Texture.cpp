@@ -42,9 +42,10 @@ void Texture::Bind(int unit) {
 void Texture::Store(const Bitmap& picture) {
     const GLint edges = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     const GLint enlarged = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
-    const bool mipmapped = filter == Filter::Mipmapped;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels.data());
+    // A texture without pixels keeps its size, undefined, and has no smaller levels.
+    const bool mipmapped = filter == Filter::Mipmapped && !picture.pixels.empty();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size().x, Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.empty() ? nullptr : picture.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edges);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edges);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <span>
 
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include "engine/core/Log.h"
@@ -167,12 +166,7 @@ bool MeasureFrames(const Level& level, const FramesOptions& options) {
     double firstLoadMegabytes = 0;
     for (int load = 0; load < options.loads; ++load) {
         slowestLoad = std::max(slowestLoad, LoadLevel(game, level));
-        if (load == 0) {
-            firstLoadMegabytes = MemoryMegabytes("VmRSS");
-            auto mi = mallinfo2();
-            fmt::print(stderr, "MI used {} MB mmap {} MB free {} MB arena {} MB\n", mi.uordblks >> 20, mi.hblkhd >> 20,
-                       mi.fordblks >> 20, mi.arena >> 20);
-        }
+        if (load == 0) firstLoadMegabytes = MemoryMegabytes("VmRSS");
     }
     const double lastLoadMegabytes = MemoryMegabytes("VmRSS");
 

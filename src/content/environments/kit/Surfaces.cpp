@@ -11,9 +11,6 @@ namespace Vrell::Content {
 namespace {
 
 constexpr float kTileSize = 96;
-/// The ground is solid in tiles of this size, a collider each, so that the physics world can build several at once.
-/// Wheels find the ground by rays, which cross from one tile to the next unhindered.
-constexpr float kSolidTileSize = 2 * kTileSize;
 constexpr float kMarkingDistance = 260;
 
 }  // namespace
@@ -65,8 +62,6 @@ void Surfaces::Chart(MapInk ink, Face face) {
 }
 
 void Surfaces::MakeSolid(const Face& face) {
-    const glm::ivec3 tile = glm::floor((face[0] + face[2]) / (2 * kSolidTileSize));
-    CollisionMesh& solid = solids[{tile.x, tile.z}];
     const auto first = static_cast<std::uint32_t>(solid.vertices.size());
     solid.vertices.insert(solid.vertices.end(), face.begin(), face.end());
     solid.indices.insert(solid.indices.end(), {first, first + 1, first + 2});
@@ -74,10 +69,8 @@ void Surfaces::MakeSolid(const Face& face) {
 }
 
 void Surfaces::AddTo(SceneObject& parent) {
-    for (auto& [tile, solid] : std::exchange(solids, {})) {
-        parent.AddChild("Ground").AddComponent<MeshCollider>(
-            [&](MeshCollider& collider) { collider.SetMesh(std::move(solid.vertices), std::move(solid.indices)); });
-    }
+    parent.AddChild("Ground").AddComponent<MeshCollider>(
+        [&](MeshCollider& collider) { collider.SetMesh(std::move(solid.vertices), std::move(solid.indices)); });
     for (const auto& [key, mesh] : std::exchange(tiles, {})) {
         const Finish& finish = finishes[std::get<0>(key)];
         MeshRenderer& renderer = MeshRenderer::Add(parent.AddChild("Ground Tile"), mesh, finish);

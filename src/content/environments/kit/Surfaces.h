@@ -50,8 +50,7 @@ private:
     std::vector<Finish> finishes;
     /// By index in `finishes`, and column and row of the tile.
     std::map<std::tuple<std::size_t, int, int>, std::shared_ptr<Engine::Mesh>> tiles;
-    /// By column and row of a larger tile: the physics world builds the colliders of several at once.
-    std::map<std::pair<int, int>, Engine::CollisionMesh> solids;
+    Engine::CollisionMesh solid;
 };
 
 }  // namespace Vrell::Content
