@@ -23,7 +23,7 @@ void ForEachAtOnce(std::size_t count, const std::function<void(std::size_t)>& wo
         }
     };
     std::vector<std::future<void>> others;
-    others.reserve(threads - std::min<std::size_t>(threads, 1));
+    others.reserve(threads > 1 ? threads - 1 : 0);
     for (std::size_t thread = 1; thread < threads; ++thread) {
         try {
             others.push_back(std::async(std::launch::async, takeTurns));
