@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
-
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SurfaceSeams.h"
 
 namespace Engine {
 namespace {
@@ -125,7 +124,7 @@ std::unique_ptr<btCollisionShape> ColliderProxy::MakeSurface() {
     }
     auto surface = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
     seams = std::make_unique<btTriangleInfoMap>();
-    btGenerateInternalEdgeInfo(surface.get(), seams.get());
+    FindSeams(*surface, *seams);
     return surface;
 }
 
