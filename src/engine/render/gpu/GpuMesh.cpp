@@ -1,5 +1,7 @@
 #include "engine/render/gpu/GpuMesh.h"
 
+#include <memory>
+
 #include <GLES3/gl3.h>
 
 namespace Engine {
@@ -29,7 +31,39 @@ void GpuMesh::UploadBytes(std::span<const std::byte> vertices, std::span<const s
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
     uploadedIndices = indices.size();
-    if (!first) return;
+    if (first) DescribeVertices();
+}
+
+void GpuMesh::WriteVertices(std::size_t bytes, const std::function<void(std::span<std::byte>)>& write) {
+    const bool first = !IsUploaded();
+    glBindVertexArray(array.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+    const auto size = static_cast<GLsizeiptr>(bytes);
+    glBufferData(GL_ARRAY_BUFFER, size, nullptr, first ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+    auto* lent = bytes == 0 ? nullptr
+                            : static_cast<std::byte*>(glMapBufferRange(
+                                  GL_ARRAY_BUFFER, 0, size, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
+    if (lent) {
+        try {
+            write({lent, bytes});
+        } catch (...) {
+            glUnmapBuffer(GL_ARRAY_BUFFER);
+            throw;
+        }
+    }
+    // The driver may lose what was written through the map, and then says so on unmapping: it is written again here.
+    if (!lent || glUnmapBuffer(GL_ARRAY_BUFFER) == GL_FALSE) {
+        const auto own = std::make_unique_for_overwrite<std::byte[]>(bytes);
+        write({own.get(), bytes});
+        glBufferData(GL_ARRAY_BUFFER, size, own.get(), first ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, 0, nullptr, GL_STATIC_DRAW);
+    uploadedIndices = 0;
+    if (first) DescribeVertices();
+}
+
+void GpuMesh::DescribeVertices() {
     for (GLuint location = 0; location < attributes.size(); ++location) {
         const VertexAttribute& field = attributes[location];
         glEnableVertexAttribArray(location);

@@ -1,5 +1,9 @@
 #include "engine/render/pipeline/SceneryBatch.h"
 
+#include <cstring>
+#include <functional>
+#include <numeric>
+
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/core/Parallel.h"
@@ -17,43 +21,46 @@ constexpr float kNearDistance = 60;
 
 enum Seen : std::uint8_t { kUnseen, kNear, kFar };
 
+/// Works on the pieces a few dozen at a time, on several threads.
+void InBlocks(std::size_t count, const std::function<void(std::size_t)>& work) {
+    constexpr std::size_t kAtATime = 64;
+    ForEachAtOnce((count + kAtATime - 1) / kAtATime, [&](std::size_t block) {
+        for (std::size_t i = block * kAtATime; i < std::min(count, (block + 1) * kAtATime); ++i) work(i);
+    });
+}
+
 }  // namespace
 
 SceneryBatch::SceneryBatch(Kind common, std::span<Piece> pieces) : kind(std::move(common)) {
     std::vector<Piece*> order;
+    order.reserve(pieces.size());
+    for (Piece& piece : pieces) order.push_back(&piece);
     std::size_t indexCount = 0;
-    Divide(pieces, order, indexCount);
+    Divide(order, indexCount);
     // Each piece's vertices follow those of the pieces before it, so all can be placed at once, each by itself.
-    std::vector<std::size_t> firstVertex(order.size() + 1);
     std::vector<std::uint32_t> lowest(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
+    std::vector<std::size_t> firstVertex(order.size() + 1);
+    InBlocks(order.size(), [&](std::size_t i) {
         const Piece& piece = *order[i];
         const auto [low, high] = std::ranges::minmax(
             std::span(piece.renderer->mesh->indices).subspan(piece.source.first, piece.source.count));
         lowest[i] = low;
-        firstVertex[i + 1] = firstVertex[i] + high - low + 1;
-    }
-    std::vector<PackedVertex> vertices(firstVertex.back());
-    indices.resize(indexCount);
-    constexpr std::size_t kPiecesAtATime = 64;
-    ForEachAtOnce((order.size() + kPiecesAtATime - 1) / kPiecesAtATime, [&](std::size_t part) {
-        for (std::size_t i = part * kPiecesAtATime; i < std::min(order.size(), (part + 1) * kPiecesAtATime); ++i) {
-            const auto into = std::span(vertices).subspan(firstVertex[i], firstVertex[i + 1] - firstVertex[i]);
-            Place(*order[i], lowest[i], firstVertex[i], into);
-        }
+        firstVertex[i + 1] = high - low + 1;
     });
+    std::partial_sum(firstVertex.begin(), firstVertex.end(), firstVertex.begin());
+    indices.resize(indexCount);
     seen.resize(chunks.size());
     distances.resize(chunks.size());
-    if (kind.material) {
-        mesh = PackedVertex::NewGpuMesh();
-        mesh->Upload(vertices, {});
-        return;
-    }
-    mesh = std::make_unique<GpuMesh>(sizeof(Vec3), std::vector<VertexAttribute>{{3, 0}});
-    std::vector<Vec3> positions;
-    positions.reserve(vertices.size());
-    for (const PackedVertex& vertex : vertices) positions.push_back(vertex.position);
-    mesh->Upload(positions, {});
+    const std::size_t vertexBytes = kind.material ? sizeof(PackedVertex) : sizeof(Vec3);
+    mesh = kind.material ? PackedVertex::NewGpuMesh()
+                         : std::make_unique<GpuMesh>(sizeof(Vec3), std::vector<VertexAttribute>{{3, 0}});
+    mesh->WriteVertices(firstVertex.back() * vertexBytes, [&](std::span<std::byte> into) {
+        InBlocks(order.size(), [&](std::size_t i) {
+            const std::size_t count = firstVertex[i + 1] - firstVertex[i];
+            Place(*order[i], lowest[i], firstVertex[i],
+                  into.subspan(firstVertex[i] * vertexBytes, count * vertexBytes));
+        });
+    });
 }
 
 void SceneryBatch::Hide(const Mesh::Range& piece) {
@@ -71,43 +78,49 @@ const Surface& SceneryBatch::Look() const {
     return kind.doubleSided ? kTwoSided : kOneSided;
 }
 
-void SceneryBatch::Divide(std::span<Piece> pieces, std::vector<Piece*>& order, std::size_t& indexCount) {
+void SceneryBatch::Divide(std::span<Piece*> pieces, std::size_t& indexCount) {
     Chunk chunk{.range = {indexCount, 0}};
     Bounds centres;
-    for (const Piece& piece : pieces) {
-        chunk.range.count += piece.source.count;
-        chunk.bounds.Include(piece.bounds);
-        centres.Include(piece.bounds.Centre());
+    for (const Piece* piece : pieces) {
+        chunk.range.count += piece->source.count;
+        chunk.bounds.Include(piece->bounds);
+        centres.Include(piece->bounds.Centre());
     }
     const int axis = centres.Size().x > centres.Size().z ? 0 : 2;
     const float width = centres.Size()[axis];
     if (pieces.size() == 1 ||
         (static_cast<float>(chunk.range.count) / 3 * width <= kChunkWeight && width <= kWidestChunk)) {
         // A chunk's pieces stay where they are from here on.
-        for (Piece& piece : pieces) {
-            piece.merged = {indexCount, piece.source.count};
-            indexCount += piece.source.count;
-            order.push_back(&piece);
+        for (Piece* piece : pieces) {
+            piece->merged = {indexCount, piece->source.count};
+            indexCount += piece->source.count;
         }
         chunk.shown = chunk.range.count;
         chunks.push_back(chunk);
         return;
     }
-    std::ranges::stable_sort(pieces, {}, [axis](const Piece& piece) { return piece.bounds.Centre()[axis]; });
-    Divide(pieces.first(pieces.size() / 2), order, indexCount);
-    Divide(pieces.subspan(pieces.size() / 2), order, indexCount);
+    std::ranges::stable_sort(pieces, {}, [axis](const Piece* piece) { return piece->bounds.Centre()[axis]; });
+    Divide(pieces.first(pieces.size() / 2), indexCount);
+    Divide(pieces.subspan(pieces.size() / 2), indexCount);
 }
 
-void SceneryBatch::Place(const Piece& piece, std::uint32_t lowest, std::size_t firstVertex,
-                         std::span<PackedVertex> into) {
+void SceneryBatch::Place(const Piece& piece, std::uint32_t lowest, std::size_t firstVertex, std::span<std::byte> into) {
     const Mesh& source = *piece.renderer->mesh;
     const Mat4& matrix = piece.matrix;
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(matrix));
-    for (std::size_t i = 0; i < into.size(); ++i) {
-        Vertex vertex = source.vertices.at(lowest + i);
-        vertex.position = matrix * Vec4(vertex.position, 1);
-        vertex.normal = Normalized(normalMatrix * vertex.normal);
-        into[i] = PackedVertex::From(vertex);
+    const std::size_t count = into.size() / (kind.material ? sizeof(PackedVertex) : sizeof(Vec3));
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vertex& vertex = source.vertices.at(lowest + i);
+        const Vec3 position = matrix * Vec4(vertex.position, 1);
+        if (kind.material) {
+            Vertex placed = vertex;
+            placed.position = position;
+            placed.normal = Normalized(normalMatrix * vertex.normal);
+            const PackedVertex packed = PackedVertex::From(placed);
+            std::memcpy(into.data() + i * sizeof(packed), &packed, sizeof(packed));
+        } else {
+            std::memcpy(into.data() + i * sizeof(position), &position, sizeof(position));
+        }
     }
     const auto from = std::span(source.indices).subspan(piece.source.first, piece.source.count);
     const auto to = std::span(indices).subspan(piece.merged.first, piece.merged.count);

@@ -37,7 +37,7 @@ public:
         Mesh::Range merged;     ///< Where the batch has put it.
     };
 
-    /// Reorders the pieces, and fills in where each went.
+    /// Fills in where each piece went.
     SceneryBatch(Kind common, std::span<Piece> pieces);
 
     /// From now on the piece draws nothing.
@@ -51,10 +51,11 @@ private:
         Bounds bounds;
         std::size_t shown = 0;  ///< Of its indices, those of pieces not hidden.
     };
-    /// Cuts the pieces into chunks, and lists them in the order in which they are merged.
-    void Divide(std::span<Piece> pieces, std::vector<Piece*>& order, std::size_t& indexCount);
-    /// Copies a piece's vertices, from its lowest index on, into the world and its place in the batch.
-    void Place(const Piece& piece, std::uint32_t lowest, std::size_t firstVertex, std::span<PackedVertex> into);
+    /// Cuts the pieces into chunks, and puts them in the order in which they are merged.
+    void Divide(std::span<Piece*> pieces, std::size_t& indexCount);
+    /// Writes a piece's vertices, from its lowest index on, into the world and its place in the batch: whole ones, or
+    /// only their positions for a batch without a material. Its indices go into the batch's.
+    void Place(const Piece& piece, std::uint32_t lowest, std::size_t firstVertex, std::span<std::byte> into);
     /// Adds the chunks that were last seen so, and returns their draw.
     DrawItem Gather(std::uint8_t seenAs);
 
