@@ -1,9 +1,11 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/Parallel.h"
 #include "engine/core/Service.h"
 
 namespace Engine {
@@ -13,9 +15,11 @@ Texture::Texture(Bitmap picture) : size(picture.Size()), bitmap(std::move(pictur
 Texture::Texture(glm::ivec2 pixels, std::function<Bitmap()> generate) : size(pixels), generator(std::move(generate)) {}
 
 std::shared_ptr<Texture> Texture::Painted(int width, int height, std::function<Color(Vec2)> paint) {
-    return std::make_shared<Texture>(glm::ivec2(width, height), [width, height, painter = std::move(paint)] {
+    auto texture = std::make_shared<Texture>(glm::ivec2(width, height), [width, height, painter = std::move(paint)] {
         return Bitmap::Painted(width, height, painter);
     });
+    texture->isPainted = true;
+    return texture;
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
@@ -39,11 +43,33 @@ void Texture::Bind(int unit) {
     if (stale) Store(picture);
 }
 
+void Texture::Prepare(std::span<Texture* const> textures) {
+    std::vector<Texture*> due;
+    for (Texture* texture : textures) {
+        if (texture && texture->isPainted && texture->generator && !texture->handle.Exists() &&
+            std::ranges::find(due, texture) == due.end())
+            due.push_back(texture);
+    }
+    ForEachAtOnce(due.size(), [&](std::size_t index) {
+        Texture& texture = *due[index];
+        texture.bitmap = std::exchange(texture.generator, nullptr)();
+        if (texture.IsMipmapped(texture.bitmap)) texture.smaller = SmallerLevels(texture.bitmap);
+    });
+}
+
+std::vector<Bitmap> Texture::SmallerLevels(const Bitmap& picture) {
+    std::vector<Bitmap> levels;
+    for (const Bitmap* larger = &picture; larger->width > 1 || larger->height > 1; larger = &levels.back()) {
+        levels.push_back(larger->Halved());
+    }
+    return levels;
+}
+
 void Texture::Store(const Bitmap& picture) {
     const GLint edges = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     const GLint enlarged = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
     // A texture without pixels keeps its size, undefined, and has no smaller levels.
-    const bool mipmapped = filter == Filter::Mipmapped && !picture.pixels.empty();
+    const bool mipmapped = IsMipmapped(picture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size().x, Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels.empty() ? nullptr : picture.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edges);
@@ -53,13 +79,11 @@ void Texture::Store(const Bitmap& picture) {
     if (!mipmapped) return;
     // The smaller levels are made here rather than by GL: a software rasteriser makes them by drawing, and compiles a
     // shader for that the first time it meets each size and kind of picture, which costs more than the halving.
-    const Bitmap* larger = &picture;
-    Bitmap level;
-    for (int index = 1; larger->width > 1 || larger->height > 1; ++index) {
-        level = larger->Halved();
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
-        larger = &level;
+    const std::vector<Bitmap> levels = smaller.empty() ? SmallerLevels(picture) : std::exchange(smaller, {});
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        const Bitmap& level = levels[index];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.pixels.data());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/render/Bitmap.h"
@@ -31,6 +33,10 @@ public:
     /// Offers the texture to shaders on that unit. Only while drawing.
     virtual void Bind(int unit = 0);
 
+    /// Paints those of the textures made by `Painted` that are not yet on the GPU, with their smaller levels, several
+    /// at once on other threads, so that binding each of them only uploads it. Others are left to their binding.
+    static void Prepare(std::span<Texture* const> textures);
+
 protected:
     explicit Texture(glm::ivec2 pixels) : size(pixels) {}
     /// Gives the bound GL texture this size and sampling, and the pixels if there are any.
@@ -39,9 +45,15 @@ protected:
     Gpu::Handle handle{Gpu::Handle::Kind::Texture};
 
 private:
+    /// Each half the size of the one before it, down to one pixel.
+    static std::vector<Bitmap> SmallerLevels(const Bitmap& picture);
+    bool IsMipmapped(const Bitmap& picture) const { return filter == Filter::Mipmapped && !picture.pixels.empty(); }
+
     glm::ivec2 size;
     std::function<Bitmap()> generator;
+    bool isPainted = false;  ///< By `Painted`, whose painters read only what nothing changes, on any thread.
     Bitmap bitmap;
+    std::vector<Bitmap> smaller;  ///< Made by `Prepare`, until they are stored.
 };
 
 }  // namespace Engine

@@ -123,6 +123,9 @@ void SurfacePainter::Draw(const View& view, std::span<const DrawItem> items) {
 
 void SurfacePainter::WarmUp(const View& view, std::span<const Surface* const> surfaces) {
     Begin(view);
+    std::vector<Texture*> textures;
+    for (const Surface* surface : surfaces) textures.push_back(surface->texture.get());
+    Texture::Prepare(textures);
     Mesh point({Vertex()}, {0, 0, 0});
     // A software rasteriser compiles anew for each way of blending, testing depth and sampling.
     std::set<std::tuple<unsigned, bool, bool, const Texture*>> done;
