@@ -20,7 +20,7 @@ Vec3 VelocityAt(const ColliderProxy& collider, const Vec3& point) {
 }
 
 bool CanSetOff(const ColliderProxy& a, const ColliderProxy& b) {
-    const bool eitherMoves = a.body || b.body || a.hasMoved || b.hasMoved;
+    const bool eitherMoves = ContactTracker::Moves(a) || ContactTracker::Moves(b);
     const bool sameOwner = (a.body && a.body == b.body) || &a.collider.Owner() == &b.collider.Owner();
     return eitherMoves && !sameOwner && !a.Ignores(b);
 }
@@ -69,13 +69,25 @@ void ContactTracker::NoteCollision(const btPersistentManifold& manifold, const b
     touch.contacts.push_back({where, FromBullet(point.m_normalWorldOnB) * towardsFirst});
 }
 
+// Two triggers are weighed by the older one's search when it moves, and otherwise by the search around the newer one.
 void ContactTracker::FindOverlaps(PhysicsWorld& world, const ColliderProxy& trigger) {
     world.ForEachNear(trigger.leaf->volume, [&](const ColliderProxy& other) {
-        if ((other.isTrigger && other.id <= trigger.id) || !CanSetOff(trigger, other)) return;
-        const bool overlaps = trigger.changed || other.changed ? world.Overlap(trigger.object, other.object)
-                                                               : touches.contains(std::minmax(trigger.id, other.id));
-        if (overlaps) Note(trigger, other, true);
+        if (!(other.isTrigger && other.id <= trigger.id)) Consider(world, trigger, other);
     });
+}
+
+void ContactTracker::FindStillTriggersAround(PhysicsWorld& world, const ColliderProxy& mover) {
+    world.ForEachNear(mover.leaf->volume, [&](const ColliderProxy& trigger) {
+        if (!trigger.isTrigger || Moves(trigger) || (mover.isTrigger && mover.id <= trigger.id)) return;
+        Consider(world, trigger, mover);
+    });
+}
+
+void ContactTracker::Consider(PhysicsWorld& world, const ColliderProxy& trigger, const ColliderProxy& other) {
+    if (!CanSetOff(trigger, other)) return;
+    const bool overlaps = trigger.changed || other.changed ? world.Overlap(trigger.object, other.object)
+                                                           : touches.contains(std::minmax(trigger.id, other.id));
+    if (overlaps) Note(trigger, other, true);
 }
 
 bool ContactTracker::HasEnded(const Key& key, const Touch& touch) const {

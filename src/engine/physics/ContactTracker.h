@@ -15,8 +15,13 @@ class ContactTracker {
 public:
     /// Notes the solids that touch. Call it after each of Bullet's steps.
     void FindCollisions(btDispatcher& dispatcher);
-    /// Notes what is inside a trigger.
+    /// Whether the collider can set off a trigger that does not move itself: whether it has a body or has been moved.
+    static bool Moves(const ColliderProxy& collider) { return collider.body || collider.hasMoved; }
+    /// Notes what is inside a trigger that moves.
     void FindOverlaps(PhysicsWorld& world, const ColliderProxy& trigger);
+    /// Notes the triggers that do not move which a collider that moves is inside. Only what moves can set those off,
+    /// so they are found from the few that move rather than from all that lies near them.
+    void FindStillTriggersAround(PhysicsWorld& world, const ColliderProxy& mover);
     /// Ends the step by running the hooks, exits first. They may do anything to the scene.
     void Report();
     /// Ends the collider's contacts now, while the other sides can still be told who left.
@@ -38,6 +43,7 @@ private:
         Vec3 relativeVelocity;
     };
 
+    void Consider(PhysicsWorld& world, const ColliderProxy& trigger, const ColliderProxy& other);
     Touch& Note(const ColliderProxy& a, const ColliderProxy& b, bool isOverlap);
     void NoteCollision(const btPersistentManifold& manifold, const btManifoldPoint& point);
     bool HasEnded(const Key& key, const Touch& touch) const;

@@ -232,7 +232,9 @@ void PhysicsWorld::Simulate() {
 
 void PhysicsWorld::CheckTriggers() {
     for (const auto& collider : colliders) {
-        if (collider->isTrigger && collider->leaf) contacts.FindOverlaps(*this, *collider);
+        if (!collider->leaf || !ContactTracker::Moves(*collider)) continue;
+        if (collider->isTrigger) contacts.FindOverlaps(*this, *collider);
+        contacts.FindStillTriggersAround(*this, *collider);
     }
     for (const auto& collider : colliders) {
         collider->changed = false;

@@ -111,6 +111,26 @@ TEST_F(PhysicsTest, ZoneHearsWhatIsMovedByItsTransformButNotTheGroundUnderIt) {
     EXPECT_THAT(clawLog.Take(), ElementsAre("enter Zone", "exit Zone", "enter Zone"));
 }
 
+TEST_F(PhysicsTest, ZonesHearEachOtherWhenOneIsMovedWhicheverCameFirst) {
+    for (const bool stillFirst : {true, false}) {
+        BoxCollider* still = stillFirst ? &AddZone({0, 0, 0}, Vec3{4}) : nullptr;
+        BoxCollider& moved = AddZone({0, 10, 0}, Vec3{1});
+        if (!stillFirst) still = &AddZone({0, 0, 0}, Vec3{4});
+        ContactLog& stillLog = Watch(*still);
+        ContactLog& movedLog = Watch(moved);
+        Frames(2);
+        moved.GetTransform().SetPosition({0, 1, 0});
+        Frames(3);
+        moved.GetTransform().SetPosition({0, 10, 0});
+        Frames(3);
+        EXPECT_THAT(stillLog.Take(), ElementsAre("enter Zone", "exit Zone")) << stillFirst;
+        EXPECT_THAT(movedLog.Take(), ElementsAre("enter Zone", "exit Zone")) << stillFirst;
+        still->Owner().Destroy();
+        moved.Owner().Destroy();
+        Frames();
+    }
+}
+
 TEST_F(PhysicsTest, ZoneHearsTheExitOfWhatIsSwitchedOffOrDestroyedInsideIt) {
     ContactLog& zone = Watch(AddZone({0, 0, 0}, Vec3{4}));
     SceneObject& crate = AddCrate({0, 0.5f, 0}, Vec3{1}, 10).Owner();
