@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SurfaceShape.h"
 
 namespace Engine {
 
@@ -37,7 +38,25 @@ ColliderShape CapsuleCollider::Shape() const {
 }
 
 void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices) {
+    constexpr std::size_t kTrianglesWorthAThread = 4096;
     mesh = std::make_shared<CollisionMesh>(CollisionMesh{std::move(vertices), std::move(indices)});
+    prepared = {};
+    if (mesh->indices.size() / 3 < kTrianglesWorthAThread || !IsUsable(mesh.get())) return;
+    const Vec3 scale = GetTransform().Scale();
+    try {
+        prepared = {mesh.get(), scale, std::async(std::launch::async, [whole = mesh, scale] {
+                        return SurfaceShape::Make(*whole, scale);
+                    })};
+    } catch (const std::system_error&) {
+        // No thread to be had: the surface is made when it is first needed.
+    }
+}
+
+std::shared_ptr<SurfaceShape> MeshCollider::TakePrepared(const CollisionMesh* wanted, const Vec3& scale) {
+    Prepared taken = std::exchange(prepared, {});
+    if (!taken.shape.valid()) return nullptr;
+    std::shared_ptr<SurfaceShape> shape = taken.shape.get();
+    return taken.mesh == wanted && taken.scale == scale ? shape : nullptr;
 }
 
 ColliderShape MeshCollider::Shape() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace Engine {
 
 class RigidBody;
 struct ColliderProxy;
+struct SurfaceShape;
 
 /// Triangles to collide with, three indices each. Both of their sides are solid.
 struct CollisionMesh {
@@ -85,8 +87,24 @@ class MeshCollider : public Collider {
 public:
     std::shared_ptr<const CollisionMesh> mesh;
 
+    /// A surface as large as a level's ground starts to take Bullet's form on another thread at once, to be ready by
+    /// the time that the first step or query needs it, while the rest of the level is built.
     void SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices);
     ColliderShape Shape() const override;
+
+private:
+    friend struct ColliderProxy;
+
+    struct Prepared {
+        const CollisionMesh* mesh = nullptr;
+        Vec3 scale;
+        std::future<std::shared_ptr<SurfaceShape>> shape;
+    };
+
+    /// What `SetMesh` has made ready for this mesh at this scale, if anything; once.
+    std::shared_ptr<SurfaceShape> TakePrepared(const CollisionMesh* wanted, const Vec3& scale);
+
+    Prepared prepared;
 };
 
 }  // namespace Engine

@@ -3,17 +3,13 @@
 #include <utility>
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/SurfaceSeams.h"
+#include "engine/physics/SurfaceShape.h"
 
 namespace Engine {
 namespace {
 
 constexpr float kHullMargin = 0.01f;
 constexpr float kLeastSize = 0.002f;
-
-bool IsUsable(const CollisionMesh* mesh) {
-    return mesh && mesh->indices.size() >= 3 && std::ranges::max(mesh->indices) < mesh->vertices.size();
-}
 
 }  // namespace
 
@@ -116,16 +112,12 @@ std::unique_ptr<btCollisionShape> ColliderProxy::MakeHull() const {
 }
 
 std::unique_ptr<btCollisionShape> ColliderProxy::MakeSurface() {
-    const CollisionMesh& mesh = *described.mesh;
-    const auto corner = [&](std::size_t i) { return ToBullet(mesh.vertices[mesh.indices[i]] * scale); };
-    triangles = std::make_unique<btTriangleMesh>();
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
-    }
-    auto surface = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
-    seams = std::make_unique<btTriangleInfoMap>();
-    FindSeams(*surface, *seams);
-    return surface;
+    auto* meshCollider = dynamic_cast<MeshCollider*>(&collider);
+    std::shared_ptr<SurfaceShape> made = meshCollider ? meshCollider->TakePrepared(described.mesh, scale) : nullptr;
+    if (!made) made = SurfaceShape::Make(*described.mesh, scale);
+    triangles = std::move(made->triangles);
+    seams = std::move(made->seams);
+    return std::move(made->shape);
 }
 
 /// From the local placements, which hold still while the body moves and lose no digits far from the origin.

@@ -34,9 +34,13 @@ void Start() {
         if (drawing.waitsForPicture) glFinish();
         drawing.drawTime = std::chrono::steady_clock::now() - began;
     });
-    // The frame after a load is still behind the loading view, where nobody minds a long one.
+    // The frame after a load is still behind the loading view, where nobody minds a long one. The new scenery is
+    // merged at once, before that frame's steps and queries, so that meanwhile other threads can finish what the load
+    // has given them, such as the ground's collider.
     Scenes::loaded.Subscribe([&drawing] {
-        if (drawing.on) drawing.painter->RequestWarmUp();
+        if (!drawing.on) return;
+        drawing.painter->RequestWarmUp();
+        drawing.painter->MergeScenery();
     });
 }
 

@@ -35,6 +35,33 @@ TEST_F(PhysicsTest, EveryShapeFallsAndRestsAtItsScaledSize) {
     for (const auto& [collider, height] : cases) EXPECT_NEAR(collider->GetTransform().Position().y, height, 0.04f);
 }
 
+TEST_F(PhysicsTest, LargeGroundHoldsWhatFallsOnItAtTheScaleThatItHasWhenFirstNeeded) {
+    // Large enough to be made ready on another thread as soon as it has its triangles, at the scale it has then.
+    constexpr int kCells = 50;
+    std::vector<Vec3> vertices;
+    std::vector<std::uint32_t> indices;
+    for (int row = 0; row <= kCells; ++row) {
+        for (int column = 0; column <= kCells; ++column) {
+            vertices.emplace_back(static_cast<float>(column - kCells / 2), 1, static_cast<float>(row - kCells / 2));
+            if (row == kCells || column == kCells) continue;
+            const auto near = static_cast<std::uint32_t>(row * (kCells + 1) + column);
+            const std::uint32_t far = near + kCells + 1;
+            indices.insert(indices.end(), {near, far, near + 1, near + 1, far, far + 1});
+        }
+    }
+    for (const float stretch : {1.0f, 3.0f}) {
+        auto& raised = SceneObject::Create("Raised ground").AddComponent<MeshCollider>();
+        raised.SetMesh(vertices, indices);
+        raised.GetTransform().SetLocalScale({1, stretch, 1});
+        RigidBody& crate = AddCrate({0.3f, 6, 0.3f}, Vec3{1}, 10);
+        RunFor(2);
+        EXPECT_NEAR(crate.GetTransform().Position().y, stretch + 0.5f, 0.04f) << stretch;
+        raised.Owner().Destroy();
+        crate.Owner().Destroy();
+        Frames();
+    }
+}
+
 TEST_F(PhysicsTest, BodyIsShownMovingEvenlyAtAnyFrameRateAndTeleportsWhenPlaced) {
     RigidBody& crate = AddCrate({0, 5, 0}, Vec3{1}, 10);
     crate.useGravity = false;

@@ -60,6 +60,10 @@ void FramePainter::Draw() {
     screen.CopyToWindow();
 }
 
+void FramePainter::MergeScenery() {
+    scenery.Update(Service<RenderWorld>());
+}
+
 void FramePainter::DrawCamera(const Camera& camera, std::uint32_t framebuffer, const Quality& quality) {
     const RenderWorld& world = Service<RenderWorld>();
     const SceneLighting* lighting = world.Lighting();

@@ -12,6 +12,8 @@ public:
     void Draw();
     /// The next frame also prepares the shaders and textures of all that is loaded, whether in view or not.
     void RequestWarmUp() { warmUpDue = true; }
+    /// Merges the static scenery that has come since the last frame, which each frame does first anyway.
+    void MergeScenery();
 
     long DrawnFrame() const { return drawnFrame; }
     ScreenTarget& Target() { return screen; }
