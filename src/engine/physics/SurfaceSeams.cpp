@@ -14,9 +14,16 @@ namespace {
 /// Some of the triangles of a surface's only part, as if they were all there were: Bullet numbers them from zero.
 class TriangleBlock : public btStridingMeshInterface {
 public:
-    TriangleBlock(const btStridingMeshInterface& whole, int first, int count)
-        : whole(whole), first(first), count(count) {
+    TriangleBlock(const btStridingMeshInterface& whole, const btBvhTriangleMeshShape& surface, int first, int count)
+        : whole(whole), low(surface.getLocalAabbMin()), high(surface.getLocalAabbMax()), first(first), count(count) {
         setScaling(whole.getScaling());
+    }
+
+    // Saves the block's shape from measuring itself: nothing asks how large it is.
+    bool hasPremadeAabb() const override { return true; }
+    void getPremadeAabb(btVector3* lowest, btVector3* highest) const override {
+        *lowest = low;
+        *highest = high;
     }
 
     void getLockedReadOnlyVertexIndexBase(const unsigned char** vertices, int& vertexCount, PHY_ScalarType& type,
@@ -44,11 +51,14 @@ public:
 
 private:
     const btStridingMeshInterface& whole;
+    const btVector3 low;
+    const btVector3 high;
     const int first;
     const int count;
 };
 
-/// Numbers the whole surface's triangles as the block does, so that Bullet knows a block's triangle when it meets it.
+/// Numbers the whole surface's triangles as the block does. Bullet skips the triangle that it is finding neighbours for
+/// by its number, and would otherwise skip whichever other triangle has the same number in the whole surface.
 struct Renumbered : btTriangleCallback {
     Renumbered(btTriangleCallback& inner, int first) : inner(inner), first(first) {}
     void processTriangle(btVector3* corners, int part, int index) override {
@@ -99,7 +109,7 @@ void FindSeams(btBvhTriangleMeshShape& surface, btTriangleInfoMap& seams) {
     std::vector<std::unique_ptr<btTriangleInfoMap>> found(static_cast<std::size_t>(blocks));
     ForEachAtOnce(found.size(), [&](std::size_t index) {
         const int first = static_cast<int>(index) * kSeamBlockTriangles;
-        TriangleBlock block(mesh, first, std::min(kSeamBlockTriangles, triangles - first));
+        TriangleBlock block(mesh, surface, first, std::min(kSeamBlockTriangles, triangles - first));
         BlockShape shape(block, surface, first);
         auto& own = found[index] = std::make_unique<btTriangleInfoMap>();
         own->m_convexEpsilon = seams.m_convexEpsilon;

@@ -12,6 +12,9 @@ constexpr int kSeamBlockTriangles = 2048;
 /// gives the surface `seams` to keep it in. Contacts then slide across the seams between triangles instead of catching
 /// on their edges. The result is Bullet's own, worked out a block of triangles at a time on several threads: the
 /// ground of a level has tens of thousands of triangles, whose seams take most of its collider's building time.
+///
+/// The surface's mesh is read from several threads at once, as Bullet's own meshes allow. Unlike Bullet's, this gives
+/// the surface `seams` even if it had others, and an entry already in `seams` is replaced rather than added to.
 void FindSeams(btBvhTriangleMeshShape& surface, btTriangleInfoMap& seams);
 
 }  // namespace Engine

@@ -28,16 +28,16 @@ Bitmap::Bitmap(int columns, int rows, const Color& fill)
 Bitmap Bitmap::Painted(int columns, int rows, const std::function<Color(Vec2)>& paint) {
     // Painters work from the pixel's place alone, so bands of rows are painted side by side: the largest pictures of
     // a level take a few milliseconds instead of tens.
-    constexpr int kRowsABand = 16;
     Bitmap picture(columns, rows);
-    const int bands = (rows + kRowsABand - 1) / kRowsABand;
-    ForEachAtOnce(static_cast<std::size_t>(bands), [&](std::size_t band) {
-        const int from = static_cast<int>(band) * kRowsABand;
-        for (int y = from; y < std::min(from + kRowsABand, rows); ++y) {
-            for (int x = 0; x < columns; ++x) picture.Set(x, y, paint((Vec2(x, y) + 0.5f) / Vec2(columns, rows)));
-        }
-    });
+    ForEachAtOnce(static_cast<std::size_t>(picture.Bands()),
+                  [&](std::size_t band) { picture.PaintBand(static_cast<int>(band) * kRowsABand, paint); });
     return picture;
+}
+
+void Bitmap::PaintBand(int first, const std::function<Color(Vec2)>& paint) {
+    for (int y = first; y < std::min(first + kRowsABand, height); ++y) {
+        for (int x = 0; x < width; ++x) Set(x, y, paint((Vec2(x, y) + 0.5f) / Vec2(width, height)));
+    }
 }
 
 Bitmap Bitmap::Halved() const {

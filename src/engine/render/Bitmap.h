@@ -34,6 +34,11 @@ struct Bitmap {
     /// `paint` is given the centre of each pixel, in 0..1. It is called from several threads at once, so it may read
     /// only what does not change while it paints.
     static Bitmap Painted(int columns, int rows, const std::function<Color(Vec2 uv)>& paint);
+    /// How many rows one thread paints together.
+    static constexpr int kRowsABand = 16;
+    /// Paints the rows from `first` on, up to the next band or the top, as `Painted` would.
+    void PaintBand(int first, const std::function<Color(Vec2 uv)>& paint);
+    int Bands() const { return (height + kRowsABand - 1) / kRowsABand; }
 
     /// The next smaller level of a mipmap chain: half as wide and high (but at least one pixel), each pixel the mean of
     /// the two by two it covers; an odd last row or column is folded into the one before. Empty for an empty picture.

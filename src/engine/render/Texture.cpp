@@ -15,10 +15,8 @@ Texture::Texture(Bitmap picture) : size(picture.Size()), bitmap(std::move(pictur
 Texture::Texture(glm::ivec2 pixels, std::function<Bitmap()> generate) : size(pixels), generator(std::move(generate)) {}
 
 std::shared_ptr<Texture> Texture::Painted(int width, int height, std::function<Color(Vec2)> paint) {
-    auto texture = std::make_shared<Texture>(glm::ivec2(width, height), [width, height, painter = std::move(paint)] {
-        return Bitmap::Painted(width, height, painter);
-    });
-    texture->isPainted = true;
+    auto texture = std::make_shared<Texture>(glm::ivec2(width, height), nullptr);
+    texture->painter = std::move(paint);
     return texture;
 }
 
@@ -32,6 +30,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 const Bitmap& Texture::Pixels() {
     if (generator) bitmap = std::exchange(generator, nullptr)();
+    if (painter) bitmap = Bitmap::Painted(size.x, size.y, std::exchange(painter, nullptr));
     return bitmap;
 }
 
@@ -46,13 +45,21 @@ void Texture::Bind(int unit) {
 void Texture::Prepare(std::span<Texture* const> textures) {
     std::vector<Texture*> due;
     for (Texture* texture : textures) {
-        if (texture && texture->isPainted && texture->generator && !texture->handle.Exists() &&
-            std::ranges::find(due, texture) == due.end())
-            due.push_back(texture);
+        if (texture && texture->painter && std::ranges::find(due, texture) == due.end()) due.push_back(texture);
     }
+    // Every band of every picture is one task, so that a few large pictures do not keep the other threads waiting.
+    std::vector<std::pair<Texture*, int>> bands;
+    for (Texture* texture : due) {
+        texture->bitmap = Bitmap(texture->size.x, texture->size.y);
+        for (int band = 0; band < texture->bitmap.Bands(); ++band) bands.emplace_back(texture, band);
+    }
+    ForEachAtOnce(bands.size(), [&](std::size_t index) {
+        const auto [texture, band] = bands[index];
+        texture->bitmap.PaintBand(band * Bitmap::kRowsABand, texture->painter);
+    });
+    for (Texture* texture : due) texture->painter = nullptr;
     ForEachAtOnce(due.size(), [&](std::size_t index) {
         Texture& texture = *due[index];
-        texture.bitmap = std::exchange(texture.generator, nullptr)();
         if (texture.IsMipmapped(texture.bitmap)) texture.smaller = SmallerLevels(texture.bitmap);
     });
 }
@@ -70,6 +77,7 @@ void Texture::Store(const Bitmap& picture) {
     const GLint enlarged = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
     // A texture without pixels keeps its size, undefined, and has no smaller levels.
     const bool mipmapped = IsMipmapped(picture);
+    std::vector<Bitmap> prepared = std::exchange(smaller, {});
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size().x, Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels.empty() ? nullptr : picture.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edges);
@@ -79,7 +87,7 @@ void Texture::Store(const Bitmap& picture) {
     if (!mipmapped) return;
     // The smaller levels are made here rather than by GL: a software rasteriser makes them by drawing, and compiles a
     // shader for that the first time it meets each size and kind of picture, which costs more than the halving.
-    const std::vector<Bitmap> levels = smaller.empty() ? SmallerLevels(picture) : std::exchange(smaller, {});
+    const std::vector<Bitmap> levels = prepared.empty() ? SmallerLevels(picture) : std::move(prepared);
     for (std::size_t index = 0; index < levels.size(); ++index) {
         const Bitmap& level = levels[index];
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), GL_RGBA8, level.width, level.height, 0, GL_RGBA,

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <btBulletCollisionCommon.h>
@@ -16,8 +17,9 @@ namespace {
 using Seam = std::tuple<int, float, float, float>;
 
 /// Rolling ground made as the levels make theirs: every face has corners of its own, so neighbours are found by
-/// where their corners are. Some cells are flat and some are split the other way, to give every kind of seam.
-std::unique_ptr<btTriangleMesh> Ground(int cells) {
+/// where their corners are. Some cells are flat and some are split the other way, to give every kind of seam. Every
+/// other triangle may be moved aside a little, so that its corners are shared only within a wider margin.
+std::unique_ptr<btTriangleMesh> Ground(int cells, float aside = 0) {
     auto mesh = std::make_unique<btTriangleMesh>();
     const auto height = [](int x, int z) {
         if (x > 10 && x < 20) return 2.0f;  // A flat pad, with a sharp rim.
@@ -29,12 +31,13 @@ std::unique_ptr<btTriangleMesh> Ground(int cells) {
     for (int x = 0; x < cells; ++x) {
         for (int z = 0; z < cells; ++z) {
             const btVector3 a = at(x, z), b = at(x + 1, z), c = at(x + 1, z + 1), d = at(x, z + 1);
+            const btVector3 shift(aside, 0, 0);
             if ((x + z) % 3 == 0) {
                 mesh->addTriangle(a, b, d);
-                mesh->addTriangle(b, c, d);
+                mesh->addTriangle(b + shift, c + shift, d + shift);
             } else {
                 mesh->addTriangle(a, b, c);
-                mesh->addTriangle(a, c, d);
+                mesh->addTriangle(a + shift, c + shift, d + shift);
             }
         }
     }
@@ -74,28 +77,49 @@ std::map<int, Seam> Entries(const btTriangleInfoMap& seams) {
     return entries;
 }
 
-TEST(SurfaceSeamsTest, FindsTheSameSeamsAsBulletInOnePieceForSurfacesOfAnySize) {
+TEST(SurfaceSeamsTest, FindsTheSameSeamsAsBulletInOnePiece) {
     struct Case {
-        std::unique_ptr<btTriangleMesh> mesh;
+        const char* name;
+        std::unique_ptr<btStridingMeshInterface> mesh;
         std::size_t triangles;
+        float sharedWithin = 0;  ///< How near corners must be to be shared, when not Bullet's own.
     };
-    Case cases[] = {{Ground(6), 72}, {Ground(90), 16200}, {Strip(), 2 * kSeamBlockTriangles}};
-    for (const auto& [mesh, triangles] : cases) {
+    std::vector<Case> cases;
+    cases.push_back({"one block", Ground(6), 72});
+    cases.push_back({"eight blocks", Ground(90), 16200});
+    cases.push_back({"neighbours a block apart", Strip(), 2 * kSeamBlockTriangles});
+    auto stretched = Ground(40);
+    stretched->setScaling({2, 0.5f, 3});
+    cases.push_back({"stretched", std::move(stretched), 3200});
+    cases.push_back({"corners shared within a wider margin", Ground(40, 0.001f), 3200, 0.01f});
+    const auto first = Ground(6);
+    const auto second = Ground(8);
+    auto parts = std::make_unique<btTriangleIndexVertexArray>();
+    parts->addIndexedMesh(first->getIndexedMeshArray()[0], PHY_INTEGER);
+    parts->addIndexedMesh(second->getIndexedMeshArray()[0], PHY_INTEGER);
+    cases.push_back({"two parts", std::move(parts), 72 + 128});
+
+    for (const auto& [name, mesh, triangles, sharedWithin] : cases) {
+        const auto margins = [&](btTriangleInfoMap& seams) {
+            if (sharedWithin > 0) seams.m_equalVertexThreshold = sharedWithin * sharedWithin;
+        };
         btBvhTriangleMeshShape serial(mesh.get(), true);
         btTriangleInfoMap expected;
+        margins(expected);
         btGenerateInternalEdgeInfo(&serial, &expected);
 
         btBvhTriangleMeshShape parallel(mesh.get(), true);
         btTriangleInfoMap found;
+        margins(found);
         FindSeams(parallel, found);
 
-        EXPECT_EQ(parallel.getTriangleInfoMap(), &found);
+        EXPECT_EQ(parallel.getTriangleInfoMap(), &found) << name;
         const auto entries = Entries(found);
-        EXPECT_EQ(entries, Entries(expected)) << triangles;
-        EXPECT_EQ(entries.size(), triangles);
-        const int convex = static_cast<int>(std::ranges::count_if(
-            entries, [](const auto& entry) { return (std::get<0>(entry.second) & TRI_INFO_V0V1_CONVEX) != 0; }));
-        EXPECT_GT(convex, 0) << triangles;
+        EXPECT_EQ(entries, Entries(expected)) << name;
+        EXPECT_EQ(entries.size(), triangles) << name;
+        const auto convex = std::ranges::count_if(
+            entries, [](const auto& entry) { return (std::get<0>(entry.second) & TRI_INFO_V0V1_CONVEX) != 0; });
+        EXPECT_GT(convex, 0) << name;
     }
 }
 

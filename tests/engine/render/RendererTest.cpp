@@ -6,6 +6,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/render/effects/LensFlare.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -246,6 +247,17 @@ TEST_F(RendererTest, DistantThingsFadeIntoTheHorizonOfTheActiveScenesSky) {
     EXPECT_LT(ColorAt({0, 5, 10}).r, lighting.sky->horizon.r - 0.3f);
     lighting.fog = false;
     EXPECT_THAT(ColorAt({0, 200, 1000}), Looks(kRed));
+}
+
+TEST_F(RendererTest, APaintedTextureThatALoadPreparesShowsAtEverySize) {
+    // Tiled so finely that the smallest levels are the ones sampled.
+    const auto green = Texture::Painted(64, 64, [](Vec2) { return kGreen; });
+    Scenes::Register("Painted", [&] {
+        Box({0, 0, 30}, Material::Make({.color = kWhite, .texture = green, .uvScale = {64, 64}, .unlit = true}),
+            Vec3(4));
+    });
+    Scenes::Load("Painted", LoadMode::Additive);
+    EXPECT_THAT(ColorAt({0, 0, 28}), Looks(kGreen));
 }
 
 TEST_F(RendererTest, TranslucentThingsBlendFromFarToNear) {

@@ -40,6 +40,8 @@ void GpuMesh::WriteVertices(std::size_t bytes, const std::function<void(std::spa
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     const auto size = static_cast<GLsizeiptr>(bytes);
     glBufferData(GL_ARRAY_BUFFER, size, nullptr, first ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+    // Described before anything can fail: the array is already made, and says so.
+    if (first) DescribeVertices();
     auto* lent = bytes == 0 ? nullptr
                             : static_cast<std::byte*>(glMapBufferRange(
                                   GL_ARRAY_BUFFER, 0, size, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
@@ -60,7 +62,6 @@ void GpuMesh::WriteVertices(std::size_t bytes, const std::function<void(std::spa
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, 0, nullptr, GL_STATIC_DRAW);
     uploadedIndices = 0;
-    if (first) DescribeVertices();
 }
 
 void GpuMesh::DescribeVertices() {

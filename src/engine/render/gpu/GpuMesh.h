@@ -27,10 +27,11 @@ public:
     void Upload(const std::vector<Vertex>& vertices, std::span<const std::uint32_t> indices) {
         UploadBytes(std::as_bytes(std::span(vertices)), indices);
     }
-    /// Makes room for `bytes` of vertices, without triangles, and has `write` fill all of them in once: straight into
-    /// the GPU's memory where the driver lends it, so that a large mesh is neither copied nor held twice. The writer
-    /// may share the work with other threads, as long as it is all done when it returns; it must not read what it
-    /// is given.
+    /// Makes room for `bytes` of vertices, without triangles, and has `write` fill all of them in: straight into the
+    /// GPU's memory where the driver lends it, so that a large mesh is neither copied nor held twice. Should the
+    /// driver lose what was written there, `write` runs again, into memory of this side, and must write the same. The
+    /// writer may share the work with other threads, as long as it is all done when it returns; it must not read what
+    /// it is given.
     void WriteVertices(std::size_t bytes, const std::function<void(std::span<std::byte>)>& write);
     bool IsUploaded() const { return array.Exists(); }
 

@@ -108,17 +108,17 @@ void SceneryBatch::Place(const Piece& piece, std::uint32_t lowest, std::size_t f
     const Mesh& source = *piece.renderer->mesh;
     const Mat4& matrix = piece.matrix;
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(matrix));
-    const std::size_t count = into.size() / (kind.material ? sizeof(PackedVertex) : sizeof(Vec3));
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vertex& vertex = source.vertices.at(lowest + i);
-        const Vec3 position = matrix * Vec4(vertex.position, 1);
-        if (kind.material) {
-            Vertex placed = vertex;
-            placed.position = position;
-            placed.normal = Normalized(normalMatrix * vertex.normal);
-            const PackedVertex packed = PackedVertex::From(placed);
+    if (kind.material) {
+        for (std::size_t i = 0; i < into.size() / sizeof(PackedVertex); ++i) {
+            Vertex vertex = source.vertices.at(lowest + i);
+            vertex.position = matrix * Vec4(vertex.position, 1);
+            vertex.normal = Normalized(normalMatrix * vertex.normal);
+            const PackedVertex packed = PackedVertex::From(vertex);
             std::memcpy(into.data() + i * sizeof(packed), &packed, sizeof(packed));
-        } else {
+        }
+    } else {
+        for (std::size_t i = 0; i < into.size() / sizeof(Vec3); ++i) {
+            const Vec3 position = matrix * Vec4(source.vertices.at(lowest + i).position, 1);
             std::memcpy(into.data() + i * sizeof(position), &position, sizeof(position));
         }
     }
