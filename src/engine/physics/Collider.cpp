@@ -44,7 +44,7 @@ void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t
     if (mesh->indices.size() / 3 < kTrianglesWorthAThread || !IsUsable(mesh.get())) return;
     const Vec3 scale = GetTransform().Scale();
     try {
-        prepared = {mesh.get(), scale, std::async(std::launch::async, [whole = mesh, scale] {
+        prepared = {mesh, scale, std::async(std::launch::async, [whole = mesh, scale] {
                         return SurfaceShape::Make(*whole, scale);
                     })};
     } catch (const std::system_error&) {
@@ -53,10 +53,8 @@ void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t
 }
 
 std::shared_ptr<SurfaceShape> MeshCollider::TakePrepared(const CollisionMesh* wanted, const Vec3& scale) {
-    Prepared taken = std::exchange(prepared, {});
-    if (!taken.shape.valid()) return nullptr;
-    std::shared_ptr<SurfaceShape> shape = taken.shape.get();
-    return taken.mesh == wanted && taken.scale == scale ? shape : nullptr;
+    if (!prepared.shape.valid() || prepared.mesh.get() != wanted || prepared.scale != scale) return nullptr;
+    return std::exchange(prepared, {}).shape.get();
 }
 
 ColliderShape MeshCollider::Shape() const {

@@ -96,12 +96,13 @@ private:
     friend struct ColliderProxy;
 
     struct Prepared {
-        const CollisionMesh* mesh = nullptr;
+        std::shared_ptr<const CollisionMesh> mesh;
         Vec3 scale;
         std::future<std::shared_ptr<SurfaceShape>> shape;
     };
 
-    /// What `SetMesh` has made ready for this mesh at this scale, if anything; once.
+    /// What `SetMesh` has made ready for this mesh at this scale, if anything; once. A surface made for another is
+    /// left to finish by itself.
     std::shared_ptr<SurfaceShape> TakePrepared(const CollisionMesh* wanted, const Vec3& scale);
 
     Prepared prepared;

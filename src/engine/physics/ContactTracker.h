@@ -19,8 +19,9 @@ public:
     static bool Moves(const ColliderProxy& collider) { return collider.body || collider.hasMoved; }
     /// Notes what is inside a trigger that moves.
     void FindOverlaps(PhysicsWorld& world, const ColliderProxy& trigger);
-    /// Notes the triggers that do not move which a collider that moves is inside. Only what moves can set those off,
-    /// so they are found from the few that move rather than from all that lies near them.
+    /// Notes the triggers that do not move which a collider that moves is inside; of a trigger that moves, only those
+    /// older than it, as its own search weighs the rest. Only what moves can set those off, so they are found from
+    /// what moves rather than from all that lies near them.
     void FindStillTriggersAround(PhysicsWorld& world, const ColliderProxy& mover);
     /// Ends the step by running the hooks, exits first. They may do anything to the scene.
     void Report();

@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/pipeline/FramePainter.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scenes.h"
@@ -40,7 +41,8 @@ void Start() {
     Scenes::loaded.Subscribe([&drawing] {
         if (!drawing.on) return;
         drawing.painter->RequestWarmUp();
-        drawing.painter->MergeScenery();
+        // A fault here must not keep the listeners after this one, such as the loading view's, from hearing of it.
+        Guarded("merging the loaded scenery", [&drawing] { drawing.painter->MergeScenery(); });
     });
 }
 
