@@ -17,6 +17,11 @@ GLenum GlType(VertexAttribute::Type type) {
     return type == VertexAttribute::Type::SignedByte ? GL_BYTE : GL_UNSIGNED_BYTE;
 }
 
+/// A mesh that is uploaded again is likely to change again.
+GLenum UsageOf(bool isFirstUpload) {
+    return isFirstUpload ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+}
+
 }  // namespace
 
 GpuMesh::GpuMesh(std::size_t vertexBytes, std::vector<VertexAttribute> fields)
@@ -24,7 +29,7 @@ GpuMesh::GpuMesh(std::size_t vertexBytes, std::vector<VertexAttribute> fields)
 
 void GpuMesh::UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
     const bool first = !IsUploaded();
-    const GLenum usage = first ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+    const GLenum usage = UsageOf(first);
     glBindVertexArray(array.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), usage);
@@ -36,10 +41,11 @@ void GpuMesh::UploadBytes(std::span<const std::byte> vertices, std::span<const s
 
 void GpuMesh::WriteVertices(std::size_t bytes, const std::function<void(std::span<std::byte>)>& write) {
     const bool first = !IsUploaded();
+    const GLenum usage = UsageOf(first);
     glBindVertexArray(array.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     const auto size = static_cast<GLsizeiptr>(bytes);
-    glBufferData(GL_ARRAY_BUFFER, size, nullptr, first ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, size, nullptr, usage);
     // Described before anything can fail: the array is already made, and says so.
     if (first) DescribeVertices();
     auto* lent = bytes == 0 ? nullptr
@@ -57,7 +63,7 @@ void GpuMesh::WriteVertices(std::size_t bytes, const std::function<void(std::spa
     if (!lent || glUnmapBuffer(GL_ARRAY_BUFFER) == GL_FALSE) {
         const auto own = std::make_unique_for_overwrite<std::byte[]>(bytes);
         write({own.get(), bytes});
-        glBufferData(GL_ARRAY_BUFFER, size, own.get(), first ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, size, own.get(), usage);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, 0, nullptr, GL_STATIC_DRAW);
