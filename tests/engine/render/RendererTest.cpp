@@ -11,6 +11,7 @@
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/Shapes.h"
+#include "engine/render/pipeline/StaticScenery.h"
 #include "engine/scene/Scenes.h"
 #include "tests/support/DrawingTest.h"
 
@@ -232,6 +233,47 @@ TEST_F(RendererTest, AtNightWindowsGlowAndHeadlampsLightTheRoadAhead) {
     EXPECT_GT(ColorAt({0, -3, 18}).r, dark.r + 0.15f);
     EXPECT_THAT(ColorAt({0, -3, 8}), Looks(dark));
     EXPECT_THAT(ColorAt({10, -3, 14}), Looks(dark));
+}
+
+TEST_F(RendererTest, MergedSceneryPaysForLampsOnlyWhereTheyShine) {
+    SceneLighting::Current().sky = SkyMaterial::Night();
+    const auto grey = Material::Make({.color = {0.5f, 0.5f, 0.5f}});
+    const auto Row = [&] {
+        for (const float x : {-42.0f, 0.0f, 42.0f}) Box({x, 0, 50}, grey, Vec3(4)).isStatic = true;
+    };
+    Row();
+    const Color dark = ColorAt({0, 0, 48});
+    const Color aside = ColorAt({42, 0, 48});
+    Light& lamp = SpawnAt<Light>({0, 0, 44});
+    lamp.type = Light::Type::Point;
+    lamp.range = 8;
+    lamp.intensity = 3;
+    EXPECT_GT(ColorAt({0, 0, 48}).r, dark.r + 0.15f);
+    EXPECT_THAT(ColorAt({42, 0, 48}), Looks(aside));
+
+    // The boxes on either side of the lamp are merged into one draw, whose bounds enclose the lamp: it must still be
+    // drawn without lamps, or every pixel of the far scenery pays for them.
+    Row();
+    StaticScenery scenery;
+    scenery.Update(Service<RenderWorld>());
+    const Mat4 view = camera.ViewMatrix();
+    const CameraPass pass{&camera, view, camera.ProjectionMatrix() * view, {}, Screen::Size()};
+    DrawList list;
+    list.Begin(pass, kAllLayers, DrawList::Purpose::Picture);
+    const Bounds reach{Vec3(-8, -8, 36), Vec3(8, 8, 52)};
+    list.SetLight(reach, nullptr);
+    scenery.Submit(list);
+    const std::span<const DrawItem> items = list.Finish();
+    ASSERT_EQ(items.size(), 2u);
+    for (const DrawItem& item : items) {
+        EXPECT_EQ(item.range.count, item.outOfLight ? 2 * 36u : 36u);
+        EXPECT_TRUE(item.bounds.Overlaps(reach));
+    }
+
+    // Without the light's reach, as for the shadow map, all is one draw.
+    list.Begin(pass, kAllLayers, DrawList::Purpose::Picture);
+    scenery.Submit(list);
+    EXPECT_EQ(list.Finish().size(), 1u);
 }
 
 TEST_F(RendererTest, DistantThingsFadeIntoTheHorizonOfTheActiveScenesSky) {

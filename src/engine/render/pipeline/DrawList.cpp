@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/DrawList.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/pipeline/ShadowMap.h"
 
 namespace Engine {
 namespace {
@@ -36,9 +37,24 @@ void DrawList::Begin(const CameraPass& pass, LayerMask shownLayers, Purpose list
     eye = pass.position;
     orthographic = pass.camera->orthographic || IsForShadows();
     pixelSize = 2 / (glm::length(Vec3(rows[1])) * static_cast<float>(pass.size.y));
+    lightIsSet = false;
     items.clear();
     quadVertices.clear();
     quadsOpen = false;
+}
+
+void DrawList::SetLight(const Bounds& lamps, const ShadowMap* shadows) {
+    lightIsSet = true;
+    lampReach = lamps;
+    shadowMap = shadows;
+}
+
+bool DrawList::LampsReach(const Bounds& bounds) const {
+    return !lightIsSet || lampReach.Overlaps(bounds);
+}
+
+bool DrawList::ShadowsReach(const Bounds& bounds) const {
+    return !lightIsSet || (shadowMap && shadowMap->Covers(bounds));
 }
 
 bool DrawList::Sees(const Bounds& bounds, float drawDistance) const {

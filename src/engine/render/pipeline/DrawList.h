@@ -13,6 +13,8 @@
 
 namespace Engine {
 
+class ShadowMap;
+
 /// One draw call.
 struct DrawItem {
     GpuMesh* mesh = nullptr;  ///< None for geometry that the list holds itself.
@@ -21,6 +23,8 @@ struct DrawItem {
     const Mat4* matrix = nullptr;  ///< None for geometry in world space.
     Bounds bounds;
     bool receivesShadows = false;
+    /// None of it lies where lamps shine or shadows fall, though its bounds, which enclose scattered pieces, may.
+    bool outOfLight = false;
 
     // Set by the list.
     bool isQuads = false;
@@ -47,6 +51,12 @@ public:
     bool Sees(const Bounds& bounds, float drawDistance = 0) const;
 
     float DistanceTo(const Bounds& bounds) const;
+
+    /// Where the picture shows lamplight and shadows, which cost each pixel that they may reach. Until this is set,
+    /// they may reach everything.
+    void SetLight(const Bounds& lamps, const ShadowMap* shadows);
+    bool LampsReach(const Bounds& bounds) const;
+    bool ShadowsReach(const Bounds& bounds) const;
 
     const Vec3& Eye() const { return eye; }
     const Vec3& Right() const { return right; }
@@ -82,6 +92,9 @@ private:
     bool orthographic = false;
     const OcclusionMap* occlusion = nullptr;
     float pixelSize = 0;  ///< At a distance of one metre.
+    bool lightIsSet = false;
+    Bounds lampReach;
+    const ShadowMap* shadowMap = nullptr;
 
     std::vector<DrawItem> items;
     std::vector<PackedVertex> quadVertices;

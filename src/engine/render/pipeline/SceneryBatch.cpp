@@ -16,10 +16,8 @@ namespace {
 constexpr float kChunkWeight = 60'000;
 constexpr float kWidestChunk = 40;
 
-/// Chunks within this distance are not joined with those beyond, which need neither shadows nor lamps.
-constexpr float kNearDistance = 60;
-
-enum Seen : std::uint8_t { kUnseen, kNear, kFar };
+/// Chunks that lamps or shadows may reach are not joined with the others, which need neither.
+enum Seen : std::uint8_t { kUnseen, kLit, kUnlit };
 
 /// Works on the pieces a few dozen at a time, on several threads.
 void InBlocks(std::size_t count, const std::function<void(std::size_t)>& work) {
@@ -138,15 +136,18 @@ void SceneryBatch::Submit(DrawList& list) {
             seen[i] = kUnseen;
         } else {
             distances[i] = list.DistanceTo(chunk.bounds);
-            seen[i] = list.IsForShadows() || distances[i] < kNearDistance ? kNear : kFar;
+            const bool isLit =
+                list.LampsReach(chunk.bounds) || (kind.receivesShadows && list.ShadowsReach(chunk.bounds));
+            seen[i] = isLit ? kLit : kUnlit;
         }
     }
     inView.clear();
-    const DrawItem near = Gather(kNear);
-    const DrawItem far = Gather(kFar);
+    const DrawItem lit = Gather(kLit);
+    DrawItem unlit = Gather(kUnlit);
+    unlit.outOfLight = true;
     if (inView.empty()) return;
     mesh->UploadIndices(inView);
-    for (const DrawItem& item : {near, far}) {
+    for (const DrawItem& item : {lit, unlit}) {
         if (item.range.count > 0) list.Add(item);
     }
 }

@@ -9,7 +9,8 @@
 namespace Engine {
 
 /// Static meshes that are drawn alike, in one buffer. The buffer is cut into compact chunks, and for each view the
-/// triangles of the chunks in it are gathered into one draw, or two where some are near and some far.
+/// triangles of the chunks in it are gathered into one draw, or two where lamps or shadows may reach some of them and
+/// not the others, which are then drawn without either.
 ///
 /// A batch without a material draws only into the shadow map, and holds only positions. All that the shadow map needs
 /// of a material is whether it is solid and whether it shows both sides, so a few such batches stand for the shadows

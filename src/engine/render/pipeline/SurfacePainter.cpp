@@ -115,8 +115,9 @@ void SurfacePainter::DrawOne(const View& view, const DrawItem& item, unsigned fe
 void SurfacePainter::Draw(const View& view, std::span<const DrawItem> items) {
     Begin(view);
     for (const DrawItem& item : items) {
-        const bool shadowed = item.receivesShadows && view.shadows && view.shadows->Covers(item.bounds);
-        const bool lamplit = view.atmosphere.lampReach.Overlaps(item.bounds);
+        const bool shadowed =
+            item.receivesShadows && !item.outOfLight && view.shadows && view.shadows->Covers(item.bounds);
+        const bool lamplit = !item.outOfLight && view.atmosphere.lampReach.Overlaps(item.bounds);
         DrawOne(view, item, Features(view, *item.surface, shadowed, lamplit));
     }
 }

@@ -22,6 +22,7 @@ CameraPass ViewPainter::Draw(const Job& job) {
     const bool hides = MapOccluders(job, pass);
     list.Begin(pass, camera.layers, DrawList::Purpose::Picture, hides ? &occlusion : nullptr);
     list.daylight = job.atmosphere.Daylight();
+    list.SetLight(view.lampSlots > 0 ? job.atmosphere.lampReach : Bounds(), view.shadows);
     job.gather(list);
     const std::span<const DrawItem> items = list.Finish();
     const auto afterSky = std::ranges::upper_bound(items, kSkyQueue, {}, &DrawItem::queue);
