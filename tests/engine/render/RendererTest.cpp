@@ -235,6 +235,30 @@ TEST_F(RendererTest, AtNightWindowsGlowAndHeadlampsLightTheRoadAhead) {
     EXPECT_THAT(ColorAt({10, -3, 14}), Looks(dark));
 }
 
+TEST_F(RendererTest, EveryLampThatTheQualityAffordsLightsItsOwnPlace) {
+    Box({0, -3.5f, 10}, Material::Make({.color = {0.4f, 0.4f, 0.4f}}), {60, 1, 60});
+    SceneLighting::Current().sky = SkyMaterial::Night();
+    const Vec3 left{-4, -3, 14};
+    const Vec3 right{4, -3, 14};
+    const Color dark = ColorAt(left);
+    const auto Lamp = [&](const Vec3& below) {
+        Light& lamp = SpawnAt<Light>(below + Vec3(0, 1.5f, 0));
+        lamp.type = Light::Type::Point;
+        lamp.range = 3;
+        lamp.intensity = 3;
+        return &lamp;
+    };
+    Light* first = Lamp(left);
+    EXPECT_GT(ColorAt(left).r, dark.r + 0.15f);
+    EXPECT_THAT(ColorAt(right), Looks(dark));
+    Lamp(right);
+    EXPECT_GT(ColorAt(left).r, dark.r + 0.15f);
+    EXPECT_GT(ColorAt(right).r, dark.r + 0.15f);
+    first->Owner().DestroyNow();
+    EXPECT_THAT(ColorAt(left), Looks(dark));
+    EXPECT_GT(ColorAt(right).r, dark.r + 0.15f);
+}
+
 TEST_F(RendererTest, MergedSceneryPaysForLampsOnlyWhereTheyShine) {
     SceneLighting::Current().sky = SkyMaterial::Night();
     const auto grey = Material::Make({.color = {0.5f, 0.5f, 0.5f}});

@@ -48,6 +48,8 @@ struct Atmosphere {
     std::vector<Vec4> lamps;
     Bounds lampReach;
 
+    int LampCount() const { return static_cast<int>(lamps.size() / 3); }
+
     /// `sun` may be null.
     Atmosphere(const SceneLighting& lighting, const Light* sun);
 

@@ -122,7 +122,7 @@ void SurfacePainter::Draw(const View& view, std::span<const DrawItem> items) {
     }
 }
 
-void SurfacePainter::WarmUp(const View& view, std::span<const Surface* const> surfaces) {
+void SurfacePainter::WarmUp(const View& view, std::span<const Surface* const> surfaces, int mostLamps) {
     Begin(view);
     std::vector<Texture*> textures;
     for (const Surface* surface : surfaces) textures.push_back(surface->texture.get());
@@ -130,13 +130,17 @@ void SurfacePainter::WarmUp(const View& view, std::span<const Surface* const> su
     Mesh point({Vertex()}, {0, 0, 0});
     // A software rasteriser compiles anew for each way of blending, testing depth and sampling.
     std::set<std::tuple<unsigned, bool, bool, const Texture*>> done;
-    for (const Surface* surface : surfaces) {
-        for (const bool shadowed : {false, view.shadows != nullptr}) {
-            for (const bool lamplit : {false, true}) {
-                const unsigned features = Features(view, *surface, shadowed, lamplit);
-                const bool opaque = surface->blending == Blending::Opaque;
-                if (!done.emplace(features, opaque, surface->depthTest, surface->texture.get()).second) continue;
-                DrawOne(view, {&point.OnGpu(), point.Slot(0), surface}, features);
+    for (int lamps = 1; lamps <= mostLamps; ++lamps) {
+        View underLamps = view;
+        underLamps.lampSlots = lamps;
+        for (const Surface* surface : surfaces) {
+            for (const bool shadowed : {false, view.shadows != nullptr}) {
+                for (const bool lamplit : {false, true}) {
+                    const unsigned features = Features(underLamps, *surface, shadowed, lamplit);
+                    const bool opaque = surface->blending == Blending::Opaque;
+                    if (!done.emplace(features, opaque, surface->depthTest, surface->texture.get()).second) continue;
+                    DrawOne(underLamps, {&point.OnGpu(), point.Slot(0), surface}, features);
+                }
             }
         }
     }

@@ -23,8 +23,9 @@ public:
 
     void Draw(const View& view, std::span<const DrawItem> items);
 
-    /// Has the driver compile, for the present target, every variant that these surfaces may come to need.
-    void WarmUp(const View& view, std::span<const Surface* const> surfaces);
+    /// Has the driver compile, for the present target, every variant that these surfaces may come to need, under as
+    /// many as `mostLamps` lamps.
+    void WarmUp(const View& view, std::span<const Surface* const> surfaces, int mostLamps);
 
 private:
     enum Feature : unsigned {
