@@ -42,6 +42,7 @@ void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t
     mesh = std::make_shared<CollisionMesh>(CollisionMesh{std::move(vertices), std::move(indices)});
     prepared = {};
     if (mesh->indices.size() / 3 < kTrianglesWorthAThread || !IsUsable(mesh.get())) return;
+    if (isTrigger || AttachedBody()) return;  // Either makes it a hull instead.
     const Vec3 scale = GetTransform().Scale();
     try {
         prepared = {mesh, scale, std::async(std::launch::async, [whole = mesh, scale] {

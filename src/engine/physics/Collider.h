@@ -88,7 +88,8 @@ public:
     std::shared_ptr<const CollisionMesh> mesh;
 
     /// A surface as large as a level's ground starts to take Bullet's form on another thread at once, to be ready by
-    /// the time that the first step or query needs it, while the rest of the level is built.
+    /// the time that the first step or query needs it, while the rest of the level is built. Not one that is already
+    /// a trigger or part of a body, which becomes a hull.
     void SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices);
     ColliderShape Shape() const override;
 
