@@ -83,6 +83,13 @@ void ContactTracker::FindStillTriggersAround(PhysicsWorld& world, const Collider
     });
 }
 
+void ContactTracker::FindMoversInside(PhysicsWorld& world, const ColliderProxy& stillTrigger) {
+    world.ForEachNear(stillTrigger.leaf->volume, [&](const ColliderProxy& mover) {
+        if (!Moves(mover) || (mover.isTrigger && mover.id <= stillTrigger.id)) return;
+        Consider(world, stillTrigger, mover);
+    });
+}
+
 void ContactTracker::Consider(PhysicsWorld& world, const ColliderProxy& trigger, const ColliderProxy& other) {
     if (!CanSetOff(trigger, other)) return;
     const bool overlaps = trigger.changed || other.changed ? world.Overlap(trigger.object, other.object)

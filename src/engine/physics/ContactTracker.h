@@ -20,9 +20,11 @@ public:
     /// Notes what is inside a trigger that moves.
     void FindOverlaps(PhysicsWorld& world, const ColliderProxy& trigger);
     /// Notes the triggers that do not move which a collider that moves is inside; of a trigger that moves, only those
-    /// older than it, as its own search weighs the rest. Only what moves can set those off, so they are found from
+    /// older than it, as its own search weighs the rest. Only what moves can set those off, so they may be found from
     /// what moves rather than from all that lies near them.
     void FindStillTriggersAround(PhysicsWorld& world, const ColliderProxy& mover);
+    /// Notes the same pairs from the other side: what moves inside a trigger that does not.
+    void FindMoversInside(PhysicsWorld& world, const ColliderProxy& stillTrigger);
     /// Ends the step by running the hooks, exits first. They may do anything to the scene.
     void Report();
     /// Ends the collider's contacts now, while the other sides can still be told who left.

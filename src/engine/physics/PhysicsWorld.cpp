@@ -231,10 +231,27 @@ void PhysicsWorld::Simulate() {
 }
 
 void PhysicsWorld::CheckTriggers() {
+    // The triggers that hold still and what moves find the same pairs from either side: search from the fewer. In
+    // town a few trucks pass many zones; in a car park many cones fall about a few.
+    std::size_t movers = 0;
+    std::size_t stillTriggers = 0;
     for (const auto& collider : colliders) {
-        if (!collider->leaf || !ContactTracker::Moves(*collider)) continue;
+        if (!collider->leaf) continue;
+        if (ContactTracker::Moves(*collider)) {
+            ++movers;
+        } else if (collider->isTrigger) {
+            ++stillTriggers;
+        }
+    }
+    const bool fromStillTriggers = stillTriggers < movers;
+    for (const auto& collider : colliders) {
+        if (!collider->leaf) continue;
+        if (!ContactTracker::Moves(*collider)) {
+            if (fromStillTriggers && collider->isTrigger) contacts.FindMoversInside(*this, *collider);
+            continue;
+        }
         if (collider->isTrigger) contacts.FindOverlaps(*this, *collider);
-        contacts.FindStillTriggersAround(*this, *collider);
+        if (!fromStillTriggers) contacts.FindStillTriggersAround(*this, *collider);
     }
     for (const auto& collider : colliders) {
         collider->changed = false;

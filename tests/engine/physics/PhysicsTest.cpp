@@ -158,6 +158,44 @@ TEST_F(PhysicsTest, ZonesHearEachOtherWhenOneIsMovedWhicheverCameFirst) {
     }
 }
 
+TEST_F(PhysicsTest, ZonesHearWhatMovesIntoThemWhetherTheyOrWhatMovesAreTheMore) {
+    struct Case {
+        int stillZones;
+        int movers;
+        bool moversAreZones;
+        bool moversComeFirst;
+    };
+    for (const auto& [stillZones, movers, moversAreZones, moversComeFirst] :
+         {Case{1, 3, false, false}, Case{3, 1, false, false}, Case{1, 3, true, false}, Case{1, 3, true, true}}) {
+        const std::string name = moversAreZones ? "Zone" : "Block";
+        std::vector<Collider*> moved;
+        const auto AddMovers = [&] {
+            for (int i = 0; i < movers; ++i) {
+                const Vec3 away{10.0f * static_cast<float>(i), 10, 30};
+                moved.push_back(moversAreZones ? &AddZone(away, Vec3{1}) : &AddBlock(away, Vec3{1}));
+            }
+        };
+        if (moversComeFirst) AddMovers();
+        std::vector<ContactLog*> logs;
+        for (int i = 0; i < stillZones; ++i) {
+            logs.push_back(&Watch(AddZone({10.0f * static_cast<float>(i), 0, 0}, Vec3{4})));
+        }
+        if (!moversComeFirst) AddMovers();
+        Frames(2);
+        for (Collider* mover : moved) mover->GetTransform().SetPosition({0, 1, 0});
+        Frames(3);
+        for (Collider* mover : moved) mover->GetTransform().SetPosition({0, 10, 30});
+        Frames(3);
+        std::vector<std::string> passing(movers, "enter " + name);
+        passing.resize(2 * movers, "exit " + name);
+        EXPECT_EQ(logs[0]->Take(), passing) << stillZones << name << moversComeFirst;
+        for (std::size_t i = 1; i < logs.size(); ++i) EXPECT_THAT(logs[i]->Take(), IsEmpty()) << stillZones;
+        for (ContactLog* log : logs) log->Owner().Destroy();
+        for (Collider* mover : moved) mover->Owner().Destroy();
+        Frames();
+    }
+}
+
 TEST_F(PhysicsTest, ZoneHearsTheExitOfWhatIsSwitchedOffOrDestroyedInsideIt) {
     ContactLog& zone = Watch(AddZone({0, 0, 0}, Vec3{4}));
     SceneObject& crate = AddCrate({0, 0.5f, 0}, Vec3{1}, 10).Owner();
