@@ -230,34 +230,43 @@ Model AdobeHouse(int variant) {
                         });
                     });
                     if (!hasDome) Window(mesh, upperFoot + Vec3(0, 1.7f, upper.z / 2), {1.4f, 1.1f}, trim);
-                }};
+                },
+            // Within the bevels of the walls.
+            .occluder = Walled({size.x - 0.5f, size.y, size.z - 0.5f})};
 }
 
 Model Church(bool snowy) {
     const Vec3 nave{11, 7.5f, 22};
     const Vec3 tower{5.5f, 19, 5.5f};
     const Color wall = Color::Hex(snowy ? 0xE8CF9A : 0xF4EFE2);
-    return {
-        .name = fmt::format("Church {}", snowy), .size = {11, 12, 26}, .shape = [=](MeshBuilder& mesh) {
-            mesh.At({0, 0, -2}, [&] {
-                Storey(mesh.Paint(wall), nave, -kFooting, nave.y);
-                GableRoof(mesh, nave, 5, wall, snowy ? kSnow : Color::Hex(0xA9503A));
-                EachWall(mesh, nave, [&](float width, bool) {
-                    mesh.Row({-width * 0.36f, 4, 0}, {width * 0.36f, 4, 0}, static_cast<int>(width / 5), [&] {
-                        Window(mesh, {}, {1.1f, 3.2f}, kStone);
+    Bounds naveWalls = Walled(nave);
+    naveWalls.min.z -= 2;
+    naveWalls.max.z -= 2;
+    return {.name = fmt::format("Church {}", snowy),
+            .size = {11, 12, 26},
+            .shape =
+                [=](MeshBuilder& mesh) {
+                    mesh.At({0, 0, -2}, [&] {
+                        Storey(mesh.Paint(wall), nave, -kFooting, nave.y);
+                        GableRoof(mesh, nave, 5, wall, snowy ? kSnow : Color::Hex(0xA9503A));
+                        EachWall(mesh, nave, [&](float width, bool) {
+                            mesh.Row({-width * 0.36f, 4, 0}, {width * 0.36f, 4, 0}, static_cast<int>(width / 5), [&] {
+                                Window(mesh, {}, {1.1f, 3.2f}, kStone);
+                            });
+                        });
                     });
-                });
-            });
-            mesh.At({0, 0, 10}, [&] {
-                Storey(mesh.Paint(wall), tower, -kFooting, tower.y);
-                mesh.Paint(Color::Hex(0x4E8C7C)).Lathe(kUp * tower.y, kUp, {{0, 0}, {4.1f, 0}, {2, 2.5f}, {0, 13}}, 8);
-                EachWall(mesh, tower, [&](float, bool isFront) {
-                    Window(mesh, {0, 16, 0}, {1.4f, 2.6f}, kStone);
-                    mesh.Paint(kTimber).Cylinder({0, 12, 0}, {0, 12, 0.15f}, 1);
-                    if (isFront) mesh.Box({0, 1.4f, 0.05f}, {2.2f, 3.8f, 0.2f});
-                });
-            });
-        }};
+                    mesh.At({0, 0, 10}, [&] {
+                        Storey(mesh.Paint(wall), tower, -kFooting, tower.y);
+                        mesh.Paint(Color::Hex(0x4E8C7C))
+                            .Lathe(kUp * tower.y, kUp, {{0, 0}, {4.1f, 0}, {2, 2.5f}, {0, 13}}, 8);
+                        EachWall(mesh, tower, [&](float, bool isFront) {
+                            Window(mesh, {0, 16, 0}, {1.4f, 2.6f}, kStone);
+                            mesh.Paint(kTimber).Cylinder({0, 12, 0}, {0, 12, 0.15f}, 1);
+                            if (isFront) mesh.Box({0, 1.4f, 0.05f}, {2.2f, 3.8f, 0.2f});
+                        });
+                    });
+                },
+            .occluder = naveWalls};
 }
 
 Model Warehouse(int variant, bool snowy) {
