@@ -69,7 +69,8 @@ void ContactTracker::NoteCollision(const btPersistentManifold& manifold, const b
     touch.contacts.push_back({where, FromBullet(point.m_normalWorldOnB) * towardsFirst});
 }
 
-// Two triggers are weighed by the older one's search when it moves, and otherwise by the search around the newer one.
+// Two triggers are weighed by the older one's search when it moves, and otherwise by the search between the one that
+// holds still and the newer one, from whichever side `PhysicsWorld::CheckTriggers` searches.
 void ContactTracker::FindOverlaps(PhysicsWorld& world, const ColliderProxy& trigger) {
     world.ForEachNear(trigger.leaf->volume, [&](const ColliderProxy& other) {
         if (!(other.isTrigger && other.id <= trigger.id)) Consider(world, trigger, other);

@@ -23,7 +23,8 @@ public:
     /// older than it, as its own search weighs the rest. Only what moves can set those off, so they may be found from
     /// what moves rather than from all that lies near them.
     void FindStillTriggersAround(PhysicsWorld& world, const ColliderProxy& mover);
-    /// Notes the same pairs from the other side: what moves inside a trigger that does not.
+    /// Notes the same pairs from the other side: what moves inside a trigger that does not; of the triggers that move,
+    /// only those newer than it, as their own searches weigh the rest.
     void FindMoversInside(PhysicsWorld& world, const ColliderProxy& stillTrigger);
     /// Ends the step by running the hooks, exits first. They may do anything to the scene.
     void Report();

@@ -260,23 +260,25 @@ TEST_F(RendererTest, EveryLampThatTheQualityAffordsLightsItsOwnPlace) {
 }
 
 TEST_F(RendererTest, MergedSceneryPaysForLampsOnlyWhereTheyShine) {
+    // Farther away than any distance at which the chunks might be parted instead, as headlamps reach that far.
     SceneLighting::Current().sky = SkyMaterial::Night();
     const auto grey = Material::Make({.color = {0.5f, 0.5f, 0.5f}});
     const auto Row = [&] {
-        for (const float x : {-42.0f, 0.0f, 42.0f}) Box({x, 0, 50}, grey, Vec3(4)).isStatic = true;
+        for (const float x : {-42.0f, 0.0f, 42.0f}) Box({x, 0, 66}, grey, Vec3(4)).isStatic = true;
     };
     Row();
-    const Color dark = ColorAt({0, 0, 48});
-    const Color aside = ColorAt({42, 0, 48});
-    Light& lamp = SpawnAt<Light>({0, 0, 44});
+    const Color dark = ColorAt({0, 0, 64});
+    const Color aside = ColorAt({42, 0, 64});
+    Light& lamp = SpawnAt<Light>({0, 0, 60});
     lamp.type = Light::Type::Point;
     lamp.range = 8;
     lamp.intensity = 3;
-    EXPECT_GT(ColorAt({0, 0, 48}).r, dark.r + 0.15f);
-    EXPECT_THAT(ColorAt({42, 0, 48}), Looks(aside));
+    EXPECT_GT(ColorAt({0, 0, 64}).r, dark.r + 0.15f);
+    EXPECT_THAT(ColorAt({42, 0, 64}), Looks(aside));
 
     // The boxes on either side of the lamp are merged into one draw, whose bounds enclose the lamp: it must still be
-    // drawn without lamps, or every pixel of the far scenery pays for them.
+    // drawn without lamps, or every pixel of the far scenery pays for them. The picture's own scenery holds the first
+    // row, so a second row is merged here.
     Row();
     StaticScenery scenery;
     scenery.Update(Service<RenderWorld>());
@@ -284,7 +286,7 @@ TEST_F(RendererTest, MergedSceneryPaysForLampsOnlyWhereTheyShine) {
     const CameraPass pass{&camera, view, camera.ProjectionMatrix() * view, {}, Screen::Size()};
     DrawList list;
     list.Begin(pass, kAllLayers, DrawList::Purpose::Picture);
-    const Bounds reach{Vec3(-8, -8, 36), Vec3(8, 8, 52)};
+    const Bounds reach{Vec3(-8, -8, 52), Vec3(8, 8, 68)};
     list.SetLight(reach, nullptr);
     scenery.Submit(list);
     const std::span<const DrawItem> items = list.Finish();
@@ -332,6 +334,19 @@ TEST_F(RendererTest, TranslucentThingsBlendFromFarToNear) {
         Material::Make({.color = kGreen.WithAlpha(0.5f), .unlit = true, .blending = Blending::Transparent}));
     SpawnAt<BoxShape>({0, 0, 15}).color = kBlue;
     EXPECT_THAT(ColorAt({0, 0, 5}), Looks(Color{0.5f, 0.25f, 0.25f}));
+}
+
+TEST_F(RendererTest, MergedTranslucentSceneryBlendsFromFarToNear) {
+    const auto glass =
+        Material::Make({.color = kWhite.WithAlpha(0.5f), .unlit = true, .blending = Blending::Transparent});
+    for (const auto& [z, tint] : {std::pair{80.0f, kRed}, std::pair{20.0f, kGreen}}) {
+        auto pane = Mesh::Box(Vec3(z / 4));
+        for (Vertex& corner : pane->vertices) corner.color = tint;
+        SceneObject& object = SceneObject::Create("Pane");
+        object.GetTransform().SetPosition({0, 0, z});
+        MeshRenderer::Add(object, pane, glass).isStatic = true;
+    }
+    EXPECT_THAT(ColorAt({0, 0, 10}), Looks(Color{0.25f, 0.5f, 0}));
 }
 
 TEST_F(RendererTest, LinesParticlesAndFlaresShow) {

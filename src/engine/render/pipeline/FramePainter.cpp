@@ -1,6 +1,5 @@
 #include "engine/render/pipeline/FramePainter.h"
 
-#include "engine/render/Light.h"
 #include "engine/render/effects/EffectSurfaces.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/Time.h"
@@ -25,13 +24,6 @@ std::vector<const Surface*> LoadedSurfaces() {
     for (const LineRenderer* line : FindAll<LineRenderer>(Inactive::Include)) surfaces.push_back(line->material.get());
     std::erase(surfaces, nullptr);
     return surfaces;
-}
-
-/// All the lamps that are loaded, whether they shine yet or not.
-int LoadedLamps() {
-    const auto lamps = FindAll<Light>(Inactive::Include);
-    return static_cast<int>(
-        std::ranges::count_if(lamps, [](const Light* light) { return light->type != Light::Type::Sun; }));
 }
 
 }  // namespace
@@ -79,14 +71,10 @@ void FramePainter::DrawCamera(const Camera& camera, std::uint32_t framebuffer, c
     if (!camera.orthographic) atmosphere.ChooseLamps(world.lights, camera.GetTransform().Position(), quality.lamps);
 
     std::vector<const Surface*> toWarmUp;
-    int lampsToWarmUp = 0;
-    if (!camera.targetTexture && std::exchange(warmUpDue, false)) {
-        toWarmUp = LoadedSurfaces();
-        lampsToWarmUp = LoadedLamps();
-    }
+    if (!camera.targetTexture && std::exchange(warmUpDue, false)) toWarmUp = LoadedSurfaces();
     const auto gather = [this](DrawList& list) { Gather(list); };
     Renderer::cameraDrawn.Raise(
-        painter.Draw({camera, atmosphere, quality, framebuffer, gather, toWarmUp, lampsToWarmUp, scenery.Occluders()}));
+        painter.Draw({camera, atmosphere, quality, framebuffer, gather, toWarmUp, scenery.Occluders()}));
 }
 
 void FramePainter::Gather(DrawList& list) const {

@@ -130,14 +130,16 @@ void SceneryBatch::Place(const Piece& piece, std::uint32_t lowest, std::size_t f
 void SceneryBatch::Submit(DrawList& list) {
     const bool castsOnly = !kind.material;
     if (!list.Shows(kind.layer) || list.IsForShadows() != castsOnly) return;
+    // What is seen through blends in order, so it stays one draw.
+    const bool isSeeThrough = Look().blending != Blending::Opaque;
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         const Chunk& chunk = chunks[i];
         if (chunk.shown == 0 || !list.Sees(chunk.bounds, kind.drawDistance)) {
             seen[i] = kUnseen;
         } else {
             distances[i] = list.DistanceTo(chunk.bounds);
-            const bool isLit =
-                list.LampsReach(chunk.bounds) || (kind.receivesShadows && list.ShadowsReach(chunk.bounds));
+            const bool isLit = isSeeThrough || list.LampsReach(chunk.bounds) ||
+                               (kind.receivesShadows && list.ShadowsReach(chunk.bounds));
             seen[i] = isLit ? kLit : kUnlit;
         }
     }
@@ -159,8 +161,12 @@ DrawItem SceneryBatch::Gather(std::uint8_t seenAs) {
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         if (seen[i] == seenAs) order.emplace_back(distances[i], i);
     }
-    // Near to far, so that what is hidden behind nearer chunks is not shaded.
-    std::ranges::sort(order);
+    // Solid chunks near to far, so that what is hidden behind nearer chunks is not shaded; the others far to near.
+    if (Look().blending == Blending::Opaque) {
+        std::ranges::sort(order);
+    } else {
+        std::ranges::sort(order, std::greater<>());
+    }
     for (const auto& [distance, i] : order) {
         const auto from = indices.begin() + static_cast<std::ptrdiff_t>(chunks[i].range.first);
         inView.insert(inView.end(), from, from + static_cast<std::ptrdiff_t>(chunks[i].range.count));

@@ -18,7 +18,7 @@ public:
         const Atmosphere& atmosphere;
         ShadowMap* shadows = nullptr;
         bool softShadows = false;
-        int lampSlots = 0;  ///< At least as many as the atmosphere has lamps.
+        int lampSlots = 0;  ///< At least as many as the atmosphere has lamps, but while warming up.
     };
 
     void Draw(const View& view, std::span<const DrawItem> items);

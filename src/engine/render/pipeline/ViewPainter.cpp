@@ -16,7 +16,7 @@ CameraPass ViewPainter::Draw(const Job& job) {
     const Mat4 viewMatrix = camera.ViewMatrix();
     const CameraPass pass{&camera, viewMatrix, camera.ProjectionMatrix() * viewMatrix, camera.GetTransform().Position(),
                           camera.PixelSize()};
-    // A lamp costs every pixel that it may reach, even where no lamp is left to fill its place in the shader.
+    // Each lamp slot costs every pixel that lamps may reach, even when no lamp is left to fill it.
     const int mostLamps = std::min(job.quality.lamps, Atmosphere::kMostLamps);
     const int lampSlots = std::min(std::max(job.atmosphere.LampCount(), 1), mostLamps);
     const SurfacePainter::View view{pass, job.atmosphere, DrawShadows(job, pass) ? &shadows : nullptr,
@@ -35,9 +35,8 @@ CameraPass ViewPainter::Draw(const Job& job) {
     const bool showsSky = camera.clear == Camera::Clear::Sky;
     const Color background = showsSky ? job.atmosphere.horizon.WithAlpha(1) : camera.background;
     Gpu::Clear(camera.clear == Camera::Clear::DepthOnly ? std::nullopt : std::optional(background));
-    if (!job.surfacesToWarmUp.empty()) {
-        surfaces.WarmUp(view, job.surfacesToWarmUp, std::min(std::max(job.lampsToWarmUp, 1), mostLamps));
-    }
+    // For every number of slots, as vehicles and their lamps are spawned only after their scene has loaded.
+    if (!job.surfacesToWarmUp.empty()) surfaces.WarmUp(view, job.surfacesToWarmUp, mostLamps);
     surfaces.Draw(view, {items.begin(), afterSky});
     if (showsSky && !camera.orthographic) sky.Draw(pass, job.atmosphere);
     surfaces.Draw(view, {afterSky, items.end()});
