@@ -1,5 +1,6 @@
 #include "engine/render/pipeline/FramePainter.h"
 
+#include "engine/render/Light.h"
 #include "engine/render/effects/EffectSurfaces.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/Time.h"
@@ -24,6 +25,14 @@ std::vector<const Surface*> LoadedSurfaces() {
     for (const LineRenderer* line : FindAll<LineRenderer>(Inactive::Include)) surfaces.push_back(line->material.get());
     std::erase(surfaces, nullptr);
     return surfaces;
+}
+
+/// The lamps that are loaded, whether they shine yet or not, and the headlamps of the vehicle that is spawned after
+/// its scene has loaded. Each number of lamps needs variants of its own, and each variant costs memory.
+int LikelyLamps() {
+    const auto lights = FindAll<Light>(Inactive::Include);
+    return 1 + static_cast<int>(
+                   std::ranges::count_if(lights, [](const Light* light) { return light->type != Light::Type::Sun; }));
 }
 
 }  // namespace
@@ -71,10 +80,14 @@ void FramePainter::DrawCamera(const Camera& camera, std::uint32_t framebuffer, c
     if (!camera.orthographic) atmosphere.ChooseLamps(world.lights, camera.GetTransform().Position(), quality.lamps);
 
     std::vector<const Surface*> toWarmUp;
-    if (!camera.targetTexture && std::exchange(warmUpDue, false)) toWarmUp = LoadedSurfaces();
+    int lampsToWarmUp = 0;
+    if (!camera.targetTexture && std::exchange(warmUpDue, false)) {
+        toWarmUp = LoadedSurfaces();
+        lampsToWarmUp = LikelyLamps();
+    }
     const auto gather = [this](DrawList& list) { Gather(list); };
     Renderer::cameraDrawn.Raise(
-        painter.Draw({camera, atmosphere, quality, framebuffer, gather, toWarmUp, scenery.Occluders()}));
+        painter.Draw({camera, atmosphere, quality, framebuffer, gather, toWarmUp, lampsToWarmUp, scenery.Occluders()}));
 }
 
 void FramePainter::Gather(DrawList& list) const {

@@ -35,8 +35,9 @@ CameraPass ViewPainter::Draw(const Job& job) {
     const bool showsSky = camera.clear == Camera::Clear::Sky;
     const Color background = showsSky ? job.atmosphere.horizon.WithAlpha(1) : camera.background;
     Gpu::Clear(camera.clear == Camera::Clear::DepthOnly ? std::nullopt : std::optional(background));
-    // For every number of slots, as vehicles and their lamps are spawned only after their scene has loaded.
-    if (!job.surfacesToWarmUp.empty()) surfaces.WarmUp(view, job.surfacesToWarmUp, mostLamps);
+    if (!job.surfacesToWarmUp.empty()) {
+        surfaces.WarmUp(view, job.surfacesToWarmUp, std::min(std::max(job.lampsToWarmUp, 1), mostLamps));
+    }
     surfaces.Draw(view, {items.begin(), afterSky});
     if (showsSky && !camera.orthographic) sky.Draw(pass, job.atmosphere);
     surfaces.Draw(view, {afterSky, items.end()});

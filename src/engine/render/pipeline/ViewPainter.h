@@ -18,6 +18,7 @@ public:
         std::uint32_t framebuffer = 0;  ///< Of the camera's pixel size.
         std::function<void(DrawList&)> gather;
         std::span<const Surface* const> surfacesToWarmUp;
+        int lampsToWarmUp = 0;  ///< The most lamps that are likely to shine at once.
         std::span<const OcclusionMap::Box> occluders;
     };
 
