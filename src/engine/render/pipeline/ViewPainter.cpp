@@ -17,10 +17,11 @@ CameraPass ViewPainter::Draw(const Job& job) {
     const CameraPass pass{&camera, viewMatrix, camera.ProjectionMatrix() * viewMatrix, camera.GetTransform().Position(),
                           camera.PixelSize()};
     // Each lamp slot costs every pixel that lamps may reach, even when no lamp is left to fill it.
-    const int mostLamps = std::min(job.quality.lamps, Atmosphere::kMostLamps);
-    const int lampSlots = std::min(std::max(job.atmosphere.LampCount(), 1), mostLamps);
+    const auto SlotsFor = [&](int lamps) {
+        return std::min(std::max(lamps, 1), std::min(job.quality.lamps, Atmosphere::kMostLamps));
+    };
     const SurfacePainter::View view{pass, job.atmosphere, DrawShadows(job, pass) ? &shadows : nullptr,
-                                    job.quality.softShadows, lampSlots};
+                                    job.quality.softShadows, SlotsFor(job.atmosphere.LampCount())};
 
     const bool hides = MapOccluders(job, pass);
     list.Begin(pass, camera.layers, DrawList::Purpose::Picture, hides ? &occlusion : nullptr);
@@ -35,9 +36,7 @@ CameraPass ViewPainter::Draw(const Job& job) {
     const bool showsSky = camera.clear == Camera::Clear::Sky;
     const Color background = showsSky ? job.atmosphere.horizon.WithAlpha(1) : camera.background;
     Gpu::Clear(camera.clear == Camera::Clear::DepthOnly ? std::nullopt : std::optional(background));
-    if (!job.surfacesToWarmUp.empty()) {
-        surfaces.WarmUp(view, job.surfacesToWarmUp, std::min(std::max(job.lampsToWarmUp, 1), mostLamps));
-    }
+    if (!job.surfacesToWarmUp.empty()) surfaces.WarmUp(view, job.surfacesToWarmUp, SlotsFor(job.lampsToWarmUp));
     surfaces.Draw(view, {items.begin(), afterSky});
     if (showsSky && !camera.orthographic) sky.Draw(pass, job.atmosphere);
     surfaces.Draw(view, {afterSky, items.end()});
