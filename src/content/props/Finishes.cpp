@@ -178,6 +178,14 @@ const std::shared_ptr<Material>& Lamplight() {
     return Service<SharedFinishes>().lamplight;
 }
 
+std::vector<std::shared_ptr<const Surface>> All() {
+    const SharedFinishes& finishes = Service<SharedFinishes>();
+    std::vector<std::shared_ptr<const Surface>> all(finishes.windows.begin(), finishes.windows.end());
+    all.insert(all.end(), {finishes.litPane, finishes.ribbed, finishes.roadPaint, finishes.asphalt, finishes.slabs,
+                           finishes.concrete, finishes.soil, finishes.water, finishes.lamplight});
+    return all;
+}
+
 void RibbedWalls(MeshBuilder& mesh, const Vec3& foot, const Vec3& size, const Color& color, float ribSpacing) {
     mesh.Use(Ribbed(), color);
     Walls(mesh, foot, size, [&](Vec2 wall) { return Vec2(wall.x / ribSpacing / 4, 1); }, {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "content/props/MeshBuilder.h"
 
@@ -31,6 +32,9 @@ const std::shared_ptr<Engine::Material>& Concrete();
 const std::shared_ptr<Engine::Material>& Water();
 /// Adds its colour to the ground at night.
 const std::shared_ptr<Engine::Material>& Lamplight();
+
+/// All of the above, which most levels are made of.
+std::vector<std::shared_ptr<const Engine::Surface>> All();
 
 /// The four walls of a box that stands on `foot`, in corrugated steel with ribs that far apart.
 void RibbedWalls(MeshBuilder& mesh, const Engine::Vec3& foot, const Engine::Vec3& size, const Engine::Color& color,

@@ -2,6 +2,7 @@
 
 #include "content/environments/Environments.h"
 #include "content/missions/LevelCatalogue.h"
+#include "content/props/Finishes.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/ProvingGround.h"
@@ -14,6 +15,7 @@
 #include "content/screens/rewards/Rewards.h"
 #include "content/screens/services/ServiceScreens.h"
 #include "content/trucks/TruckCatalogue.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/menus/settings/SavedSettings.h"
 #include "game/services/AchievementManager.h"
@@ -41,6 +43,8 @@ void Install() {
     GameScene::Register();
     ProvingGround::Register();
     TesterScene::Register();
+    // Prepared along with the menus, so that the player's first level does not wait for their shaders.
+    Engine::Renderer::Foresee(Finishes::All());
 }
 
 }  // namespace Vrell::Content

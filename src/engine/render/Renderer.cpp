@@ -46,6 +46,10 @@ void Start() {
     });
 }
 
+void Foresee(std::vector<std::shared_ptr<const Surface>> surfaces) {
+    FramePainter::Foresee(std::move(surfaces));
+}
+
 bool IsStarted() {
     return Service<Drawing>().painter.has_value();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/render/Bitmap.h"
@@ -9,6 +11,7 @@
 namespace Engine {
 
 class Camera;
+struct Surface;
 
 /// A camera's view while it is being drawn.
 struct CameraPass {
@@ -39,6 +42,10 @@ Gpu::Statistics Statistics();
 void SetWaitingForPicture(bool on);
 /// Real seconds that the last frame took to draw, and to finish if drawing waited for that.
 double DrawSeconds();
+
+/// Surfaces that scenes yet to be loaded are made of. Every load's warm-up prepares them too, so the first load of a
+/// scene that has them need not wait while the driver compiles their shaders. May be called before `Start`.
+void Foresee(std::vector<std::shared_ptr<const Surface>> surfaces);
 
 /// The quality level that suits the device. A GL context must be current.
 int DefaultQuality();

@@ -328,6 +328,20 @@ TEST_F(RendererTest, APaintedTextureThatALoadPreparesShowsAtEverySize) {
     EXPECT_THAT(ColorAt({0, 0, 28}), Looks(kGreen));
 }
 
+TEST_F(RendererTest, TheLoadBeforeAnySceneHasAForeseenSurfacePreparesIt) {
+    std::atomic<bool> painted = false;
+    Renderer::Foresee({Material::Make({.texture = Texture::Painted(8, 8, [&painted](Vec2) {
+                                           painted = true;
+                                           return kGreen;
+                                       })})});
+    Scenes::Register("Bare", [] { Box({0, 0, 30}, Unlit(kRed)); });
+    Picture();
+    EXPECT_FALSE(painted);
+    Scenes::Load("Bare", LoadMode::Additive);
+    EXPECT_THAT(ColorAt({0, 0, 29}), Looks(kRed));
+    EXPECT_TRUE(painted);
+}
+
 TEST_F(RendererTest, TranslucentThingsBlendFromFarToNear) {
     SpawnAt<BoxShape>({0, 0, 5}).color = kRed.WithAlpha(0.5f);
     Box({0, 0, 10},

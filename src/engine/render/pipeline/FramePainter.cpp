@@ -14,10 +14,16 @@ struct LikelySurfaces {
     Surface glass{.gloss = 1, .blending = Blending::Transparent};
 };
 
+/// Given by the game, for the scenes that it has yet to load.
+struct ForeseenSurfaces {
+    std::vector<std::shared_ptr<const Surface>> surfaces;
+};
+
 std::vector<const Surface*> LoadedSurfaces() {
     const LikelySurfaces& likely = Service<LikelySurfaces>();
     const EffectSurfaces& effects = Service<EffectSurfaces>();
     std::vector<const Surface*> surfaces{&effects.plain, &effects.flare, &likely.paint, &likely.glass};
+    for (const auto& surface : Service<ForeseenSurfaces>().surfaces) surfaces.push_back(surface.get());
     for (const MeshRenderer* renderer : FindAll<MeshRenderer>(Inactive::Include)) {
         surfaces.push_back(renderer->material.get());
         for (const auto& material : renderer->moreMaterials) surfaces.push_back(material.get());
@@ -36,6 +42,11 @@ int LikelyLamps() {
 }
 
 }  // namespace
+
+void FramePainter::Foresee(std::vector<std::shared_ptr<const Surface>> surfaces) {
+    auto& foreseen = Service<ForeseenSurfaces>().surfaces;
+    foreseen.insert(foreseen.end(), std::make_move_iterator(surfaces.begin()), std::make_move_iterator(surfaces.end()));
+}
 
 void FramePainter::Draw() {
     RenderWorld& world = Service<RenderWorld>();

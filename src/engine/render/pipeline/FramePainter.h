@@ -12,6 +12,8 @@ public:
     void Draw();
     /// The next frame also prepares the shaders and textures of all that is loaded, whether in view or not.
     void RequestWarmUp() { warmUpDue = true; }
+    /// Adds these to what every warm-up prepares. They are kept until the runtime ends.
+    static void Foresee(std::vector<std::shared_ptr<const Surface>> surfaces);
     /// Merges the static scenery that has come since the last frame, which each frame does first anyway.
     void MergeScenery();
 
