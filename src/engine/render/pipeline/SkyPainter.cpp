@@ -134,4 +134,14 @@ void SkyPainter::Draw(const CameraPass& pass, const Atmosphere& atmosphere) {
     stars.OnGpu().Draw();
 }
 
+void SkyPainter::WarmUp(const CameraPass& pass) {
+    if (!starShader.Use()) return;
+    Gpu::SetState({.blend = Gpu::Blend::Premultiplied, .depthTest = true});
+    starShader.Set("uViewProjection", pass.viewProjection);
+    // A star with no size and no light: drawing it draws nothing.
+    starShader.Set("uRadius", Vec2());
+    starShader.Set("uBrightness", 0.0f);
+    stars.OnGpu().Draw(0, 3);
+}
+
 }  // namespace Engine

@@ -36,9 +36,13 @@ CameraPass ViewPainter::Draw(const Job& job) {
     const bool showsSky = camera.clear == Camera::Clear::Sky;
     const Color background = showsSky ? job.atmosphere.horizon.WithAlpha(1) : camera.background;
     Gpu::Clear(camera.clear == Camera::Clear::DepthOnly ? std::nullopt : std::optional(background));
-    if (!job.surfacesToWarmUp.empty()) surfaces.WarmUp(view, job.surfacesToWarmUp, SlotsFor(job.lampsToWarmUp));
+    const bool drawsSky = showsSky && !camera.orthographic;
+    if (!job.surfacesToWarmUp.empty()) {
+        surfaces.WarmUp(view, job.surfacesToWarmUp, SlotsFor(job.lampsToWarmUp));
+        if (drawsSky) sky.WarmUp(pass);
+    }
     surfaces.Draw(view, {items.begin(), afterSky});
-    if (showsSky && !camera.orthographic) sky.Draw(pass, job.atmosphere);
+    if (drawsSky) sky.Draw(pass, job.atmosphere);
     surfaces.Draw(view, {afterSky, items.end()});
     return pass;
 }
