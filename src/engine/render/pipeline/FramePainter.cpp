@@ -51,7 +51,10 @@ void FramePainter::Foresee(std::vector<std::shared_ptr<const Surface>> surfaces)
 void FramePainter::Draw() {
     RenderWorld& world = Service<RenderWorld>();
     const Quality quality = Quality::OfLevel(Screen::QualityLevel());
-    const bool followsOn = std::exchange(drawnFrame, Time::Frame()) == Time::Frame() - 1;
+    const long lastDrawn = std::exchange(drawnFrame, Time::Frame());
+    const bool followsOn = lastDrawn == Time::Frame() - 1;
+    // The run's first frame is left out, so that whatever the start shows is on the screen while the driver compiles.
+    mayWarmUp = lastDrawn >= 0;
     Gpu::Context& context = Service<Gpu::Context>();
     context.statistics = {};
     context.trianglesUnsent = 0;  // The frame before ended with everything sent.
@@ -92,7 +95,7 @@ void FramePainter::DrawCamera(const Camera& camera, std::uint32_t framebuffer, c
 
     std::vector<const Surface*> toWarmUp;
     int lampsToWarmUp = 0;
-    if (!camera.targetTexture && std::exchange(warmUpDue, false)) {
+    if (!camera.targetTexture && mayWarmUp && std::exchange(warmUpDue, false)) {
         toWarmUp = LoadedSurfaces();
         lampsToWarmUp = LikelyLamps();
     }

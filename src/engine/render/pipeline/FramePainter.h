@@ -10,7 +10,8 @@ namespace Engine {
 class FramePainter {
 public:
     void Draw();
-    /// The next frame also prepares the shaders and textures of all that is loaded, whether in view or not.
+    /// The next frame but the run's first also prepares the shaders and textures of all that is loaded, whether in view
+    /// or not.
     void RequestWarmUp() { warmUpDue = true; }
     /// Adds these to what every warm-up prepares. They are kept until the runtime ends.
     static void Foresee(std::vector<std::shared_ptr<const Surface>> surfaces);
@@ -29,6 +30,7 @@ private:
     ViewPainter painter;
     long drawnFrame = -1;
     bool warmUpDue = false;
+    bool mayWarmUp = false;  ///< In the frame being drawn.
 };
 
 }  // namespace Engine
