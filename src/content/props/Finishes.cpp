@@ -104,6 +104,7 @@ Color Pane(Vec2 uv) {
     return Lerp(Color::Hex(0x34495F), Color::Hex(0x86ABC8), 0.7f * uv.y + 0.2f * streak).WithAlpha(0.35f + 0.6f * uv.y);
 }
 
+/// `All` lists every one of them.
 struct SharedFinishes {
     std::array<std::shared_ptr<Material>, 4> windows{MakeWindows(Facade::Plaster), MakeWindows(Facade::Brick),
                                                      MakeWindows(Facade::Office), MakeWindows(Facade::Glass)};

@@ -43,7 +43,7 @@ void Install() {
     GameScene::Register();
     ProvingGround::Register();
     TesterScene::Register();
-    // Prepared along with the menus, so that the player's first level does not wait for their shaders.
+    // Prepared behind the start's loading view, so that the player's first level does not wait for their shaders.
     Engine::Renderer::Foresee(Finishes::All());
 }
 

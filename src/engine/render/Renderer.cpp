@@ -50,6 +50,10 @@ void Foresee(std::vector<std::shared_ptr<const Surface>> surfaces) {
     FramePainter::Foresee(std::move(surfaces));
 }
 
+bool IsWarmingUp() {
+    return IsStarted() && Service<Drawing>().painter->IsWarmingUp();
+}
+
 bool IsStarted() {
     return Service<Drawing>().painter.has_value();
 }

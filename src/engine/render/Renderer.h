@@ -43,6 +43,10 @@ void SetWaitingForPicture(bool on);
 /// Real seconds that the last frame took to draw, and to finish if drawing waited for that.
 double DrawSeconds();
 
+/// Whether the frame being drawn is one that prepares what is loaded, whether in view or not, so that its listeners
+/// may prepare theirs too.
+bool IsWarmingUp();
+
 /// Surfaces that scenes yet to be loaded are made of. Every load's warm-up prepares them too, so the first load of a
 /// scene that has them need not wait while the driver compiles their shaders. May be called before `Start`.
 void Foresee(std::vector<std::shared_ptr<const Surface>> surfaces);

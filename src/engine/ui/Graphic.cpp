@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/Service.h"
+#include "engine/ui/drawing/CanvasPainter.h"
 
 namespace Engine {
 namespace {
@@ -17,6 +18,10 @@ Rect BoundsOf(const UiMesh& mesh) {
 }
 
 }  // namespace
+
+void Graphic::Foresee(std::shared_ptr<Shader> shader, std::shared_ptr<Texture> texture) {
+    Service<CanvasPainter>().Foresee(std::move(shader), std::move(texture));
+}
 
 void Graphic::SetColor(const Color& value) {
     if (std::exchange(color, value) != value) SetVerticesDirty();

@@ -49,6 +49,10 @@ public:
     /// Around the vertices of the mesh last built.
     const Rect& MeshBounds() const { return meshBounds; }
 
+    /// Has every load's warm-up prepare, for graphics of scenes yet to load, what one with this shader and texture
+    /// needs of the driver on the screen, outside any mask. Without a shader it stands for the default one.
+    static void Foresee(std::shared_ptr<Shader> shader, std::shared_ptr<Texture> texture);
+
     /// Both are asked in every drawn frame. Without a shader, the texture is multiplied by the vertex colour.
     virtual std::shared_ptr<Shader> DefaultShader() { return nullptr; }
     virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }

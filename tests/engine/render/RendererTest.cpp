@@ -324,21 +324,22 @@ TEST_F(RendererTest, APaintedTextureThatALoadPreparesShowsAtEverySize) {
         Box({0, 0, 30}, Material::Make({.color = kWhite, .texture = green, .uvScale = {64, 64}, .unlit = true}),
             Vec3(4));
     });
+    Picture();  // The run's first frame, which leaves the warm-up to the next.
     Scenes::Load("Painted", LoadMode::Additive);
     EXPECT_THAT(ColorAt({0, 0, 28}), Looks(kGreen));
 }
 
-TEST_F(RendererTest, TheLoadBeforeAnySceneHasAForeseenSurfacePreparesIt) {
+TEST_F(RendererTest, TheRunsFirstFrameShowsTheLoadAndTheNextPreparesWhatIsForeseen) {
     std::atomic<bool> painted = false;
     Renderer::Foresee({Material::Make({.texture = Texture::Painted(8, 8, [&painted](Vec2) {
                                            painted = true;
                                            return kGreen;
                                        })})});
     Scenes::Register("Bare", [] { Box({0, 0, 30}, Unlit(kRed)); });
-    Picture();
-    EXPECT_FALSE(painted);
     Scenes::Load("Bare", LoadMode::Additive);
     EXPECT_THAT(ColorAt({0, 0, 29}), Looks(kRed));
+    EXPECT_FALSE(painted);
+    Picture();
     EXPECT_TRUE(painted);
 }
 

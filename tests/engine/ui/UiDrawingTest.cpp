@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/WorldText.h"
 #include "tests/support/DrawingTest.h"
@@ -181,3 +182,24 @@ TEST_F(UiDrawingTest, ACamerasCanvasLiesUnderEveryOverlay) {
 }
 
 }  // namespace
+
+TEST_F(UiDrawingTest, APictureThatIsForeseenIsPreparedByTheNextLoadsWarmUp) {
+    struct CountedBinds : Texture {
+        CountedBinds() : Texture(Bitmap(2, 2, kWhite)) {}
+        void Bind(int unit) override {
+            ++binds;
+            Texture::Bind(unit);
+        }
+        int binds = 0;
+    };
+    const auto picture = std::make_shared<CountedBinds>();
+    Graphic::Foresee(nullptr, picture);
+    Picture();
+    EXPECT_EQ(picture->binds, 0);
+    Scenes::Register("Bare", [] {});
+    Scenes::Load("Bare", LoadMode::Additive);
+    Picture();
+    EXPECT_EQ(picture->binds, 1);
+    Picture();
+    EXPECT_EQ(picture->binds, 1);
+}

@@ -8,7 +8,9 @@
 #include "content/screens/hud/RoadAids.h"
 #include "content/theme/Kit.h"
 #include "content/theme/Shortcuts.h"
+#include "engine/ui/Graphic.h"
 #include "game/events/GameEventSystem.h"
+#include "game/graphics/ShapeShaders.h"
 #include "game/hud/CoreGameplayHUDView.h"
 
 using namespace Engine;
@@ -61,6 +63,9 @@ void RegisterHud() {
     RegisterMachinePanels();
     RegisterObjectiveLists();
     RegisterLevelScreens();
+    // Only levels show these two pictures, so the menus' warm-up prepares them for the first level.
+    Graphic::Foresee(ShapeShaders::TexturedRectangle(), MinimapPicture());
+    Graphic::Foresee(nullptr, ParkingCameraPicture());
 }
 
 std::shared_ptr<RenderTexture> MinimapPicture() {

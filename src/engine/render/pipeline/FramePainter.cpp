@@ -55,6 +55,7 @@ void FramePainter::Draw() {
     const bool followsOn = lastDrawn == Time::Frame() - 1;
     // The run's first frame is left out, so that whatever the start shows is on the screen while the driver compiles.
     mayWarmUp = lastDrawn >= 0;
+    warmsUp = false;
     Gpu::Context& context = Service<Gpu::Context>();
     context.statistics = {};
     context.trianglesUnsent = 0;  // The frame before ended with everything sent.
@@ -96,6 +97,7 @@ void FramePainter::DrawCamera(const Camera& camera, std::uint32_t framebuffer, c
     std::vector<const Surface*> toWarmUp;
     int lampsToWarmUp = 0;
     if (!camera.targetTexture && mayWarmUp && std::exchange(warmUpDue, false)) {
+        warmsUp = true;
         toWarmUp = LoadedSurfaces();
         lampsToWarmUp = LikelyLamps();
     }

@@ -10,15 +10,17 @@ namespace Engine {
 class FramePainter {
 public:
     void Draw();
-    /// The next frame but the run's first also prepares the shaders and textures of all that is loaded, whether in view
-    /// or not.
+    /// The next frame that draws the screen also prepares the shaders and textures of all that is loaded, whether in
+    /// view or not; if it is the first that is drawn, the one after it does.
     void RequestWarmUp() { warmUpDue = true; }
-    /// Adds these to what every warm-up prepares. They are kept until the runtime ends.
+    /// Adds these to what every warm-up prepares. They are kept until the run ends.
     static void Foresee(std::vector<std::shared_ptr<const Surface>> surfaces);
     /// Merges the static scenery that has come since the last frame, which each frame does first anyway.
     void MergeScenery();
 
     long DrawnFrame() const { return drawnFrame; }
+    /// Whether the frame being drawn, or the last one, has warmed up.
+    bool IsWarmingUp() const { return warmsUp; }
     ScreenTarget& Target() { return screen; }
 
 private:
@@ -31,6 +33,7 @@ private:
     long drawnFrame = -1;
     bool warmUpDue = false;
     bool mayWarmUp = false;  ///< In the frame being drawn.
+    bool warmsUp = false;
 };
 
 }  // namespace Engine

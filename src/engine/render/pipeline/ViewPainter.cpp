@@ -36,13 +36,12 @@ CameraPass ViewPainter::Draw(const Job& job) {
     const bool showsSky = camera.clear == Camera::Clear::Sky;
     const Color background = showsSky ? job.atmosphere.horizon.WithAlpha(1) : camera.background;
     Gpu::Clear(camera.clear == Camera::Clear::DepthOnly ? std::nullopt : std::optional(background));
-    const bool drawsSky = showsSky && !camera.orthographic;
     if (!job.surfacesToWarmUp.empty()) {
         surfaces.WarmUp(view, job.surfacesToWarmUp, SlotsFor(job.lampsToWarmUp));
-        if (drawsSky) sky.WarmUp(pass);
+        sky.WarmUp(pass);  // Whatever this camera shows, a night sky draws into the same target.
     }
     surfaces.Draw(view, {items.begin(), afterSky});
-    if (drawsSky) sky.Draw(pass, job.atmosphere);
+    if (showsSky && !camera.orthographic) sky.Draw(pass, job.atmosphere);
     surfaces.Draw(view, {afterSky, items.end()});
     return pass;
 }

@@ -135,7 +135,13 @@ void CanvasPainter::DrawWithCamera(const CameraPass& pass) {
 
 void CanvasPainter::DrawOverlays() {
     Layout::Update();
+    if (Renderer::IsWarmingUp()) UiBatches::WarmUp(foreseen, ScreenView().viewProjection);
     Draw(RootsWhere(IsOverlay), ScreenView(), overlayBatches);
+}
+
+void CanvasPainter::Foresee(std::shared_ptr<Shader> shader, std::shared_ptr<Texture> texture) {
+    if (!shader) shader = texture ? textureShader : colorShader;
+    foreseen.push_back({.shader = std::move(shader), .texture = std::move(texture)});
 }
 
 CanvasPainter::View CanvasPainter::ScreenView() {

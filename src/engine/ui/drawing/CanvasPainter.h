@@ -15,6 +15,8 @@ public:
     /// The canvases in the world, and then those on the screen that belong to this camera.
     void DrawWithCamera(const CameraPass& pass);
     void DrawOverlays();
+    /// See `Graphic::Foresee`.
+    void Foresee(std::shared_ptr<Shader> shader, std::shared_ptr<Texture> texture);
 
 private:
     struct View {
@@ -36,6 +38,7 @@ private:
     UiBatches worldBatches;
     UiBatches cameraBatches;
     UiBatches overlayBatches;
+    std::vector<UiBatches::Look> foreseen;
 };
 
 }  // namespace Engine

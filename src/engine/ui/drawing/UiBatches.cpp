@@ -108,8 +108,20 @@ void UiBatches::ChangeStencil(int from, int to, const Mat4& viewProjection) {
     }
 }
 
+void UiBatches::WarmUp(std::span<const Look> looks, const Mat4& viewProjection) {
+    if (looks.empty()) return;
+    GpuMesh point(sizeof(DrawnVertex), Attributes());
+    point.Upload(std::vector<DrawnVertex>(1), std::vector<std::uint32_t>{0, 0, 0});
+    for (const Look& look : looks) DrawWith(look, Gpu::Stencil::Ignore, 0, viewProjection, point, 0, 3);
+    Gpu::SetScissor(std::nullopt);
+}
+
 void UiBatches::DrawBatch(const Batch& batch, Gpu::Stencil use, int stencilValue, const Mat4& viewProjection) {
-    const Look& look = batch.GetLook();
+    DrawWith(batch.GetLook(), use, stencilValue, viewProjection, buffer, batch.firstIndex, batch.indexCount);
+}
+
+void UiBatches::DrawWith(const Look& look, Gpu::Stencil use, int stencilValue, const Mat4& viewProjection,
+                         GpuMesh& mesh, std::size_t firstIndex, std::size_t indexCount) {
     if (!look.shader->Use()) return;
     const bool isMask = use == Gpu::Stencil::Increment || use == Gpu::Stencil::Decrement;
     Gpu::SetState({.blend = Gpu::Blend::Premultiplied,
@@ -122,7 +134,7 @@ void UiBatches::DrawBatch(const Batch& batch, Gpu::Stencil use, int stencilValue
     look.shader->Set("uViewProjection", viewProjection);
     look.shader->Set("uTexture", 0);
     look.shader->Set("uAlphaCutoff", isMask ? kMaskCutoff : 0.0f);
-    buffer.Draw(batch.firstIndex, batch.indexCount);
+    mesh.Draw(firstIndex, indexCount);
 }
 
 }  // namespace Engine

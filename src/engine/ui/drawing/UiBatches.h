@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/gpu/GpuMesh.h"
@@ -39,6 +40,8 @@ public:
     /// `items` go from back to front, and their stencil indices point into `masks`. Merging and uploading are done
     /// again only when either differs from last time.
     void Draw(std::vector<Item> items, std::vector<Item> masks, const Mat4& viewProjection);
+    /// Has the driver compile what drawing with each of these looks needs, while drawing nothing.
+    static void WarmUp(std::span<const Look> looks, const Mat4& viewProjection);
 
 private:
     struct Batch {
@@ -56,6 +59,8 @@ private:
     int DepthOf(int stencil) const;
     void ChangeStencil(int from, int to, const Mat4& viewProjection);
     void DrawBatch(const Batch& batch, Gpu::Stencil use, int stencilValue, const Mat4& viewProjection);
+    static void DrawWith(const Look& look, Gpu::Stencil use, int stencilValue, const Mat4& viewProjection,
+                         GpuMesh& mesh, std::size_t firstIndex, std::size_t indexCount);
 
     std::vector<Item> knownItems;
     std::vector<Item> knownMasks;
