@@ -30,22 +30,27 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 const Bitmap& Texture::Pixels() {
     if (generator) bitmap = std::exchange(generator, nullptr)();
-    if (painter) bitmap = Bitmap::Painted(size.x, size.y, std::exchange(painter, nullptr));
+    if (IsUnpainted()) bitmap = Bitmap::Painted(size.x, size.y, painter);
     return bitmap;
 }
 
 void Texture::Bind(int unit) {
-    const Bitmap& picture = Pixels();
     const bool stale = !handle.Exists();
+    // First, as a generator may draw, and bind textures of its own.
+    const Bitmap& picture = stale ? Pixels() : bitmap;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, handle.Id());
-    if (stale) Store(picture);
+    if (!stale) return;
+    Store(picture);
+    // The driver keeps a copy of its own, and the painter can make this one again.
+    if (painter) bitmap = {};
 }
 
 void Texture::Prepare(std::span<Texture* const> textures) {
     std::vector<Texture*> due;
     for (Texture* texture : textures) {
-        if (texture && texture->painter && std::ranges::find(due, texture) == due.end()) due.push_back(texture);
+        const bool isDue = texture && texture->IsUnpainted() && !texture->handle.Exists();
+        if (isDue && std::ranges::find(due, texture) == due.end()) due.push_back(texture);
     }
     // Every band of every picture is one task, so that a few large pictures do not keep the other threads waiting.
     std::vector<std::pair<Texture*, int>> bands;
@@ -57,7 +62,6 @@ void Texture::Prepare(std::span<Texture* const> textures) {
         const auto [texture, band] = bands[index];
         texture->bitmap.PaintBand(band * Bitmap::kRowsABand, texture->painter);
     });
-    for (Texture* texture : due) texture->painter = nullptr;
     ForEachAtOnce(due.size(), [&](std::size_t index) {
         Texture& texture = *due[index];
         if (texture.IsMipmapped(texture.bitmap)) texture.smaller = SmallerLevels(texture.bitmap);

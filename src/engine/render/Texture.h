@@ -24,11 +24,14 @@ public:
     /// `generate` runs when the pixels are first needed, which in a run without a window is never.
     Texture(glm::ivec2 pixels, std::function<Bitmap()> generate);
     /// A texture painted as by `Bitmap::Painted`. It may be painted at any time before it is first bound, on other
-    /// threads and alongside other textures, so `paint` may read only what does not change meanwhile.
+    /// threads and alongside other textures, and again when its pixels are asked for later, so `paint` may read only
+    /// what does not change while the texture lives.
     static std::shared_ptr<Texture> Painted(int width, int height, std::function<Color(Vec2 uv)> paint);
     static const std::shared_ptr<Texture>& White();
 
     glm::ivec2 Size() const { return bitmap.pixels.empty() ? size : bitmap.Size(); }
+    /// Painted or generated first if need be. A texture made by `Painted` lets go of its pixels once they are on the
+    /// GPU, and paints them again if they are asked for after that.
     const Bitmap& Pixels();
 
     /// Offers the texture to shaders on that unit. Only while drawing.
@@ -49,10 +52,11 @@ private:
     /// Each half the size of the one before it, down to one pixel.
     static std::vector<Bitmap> SmallerLevels(const Bitmap& picture);
     bool IsMipmapped(const Bitmap& picture) const { return filter == Filter::Mipmapped && !picture.pixels.empty(); }
+    bool IsUnpainted() const { return painter && bitmap.pixels.empty(); }
 
     glm::ivec2 size;
     std::function<Bitmap()> generator;
-    std::function<Color(Vec2 uv)> painter;  ///< Of a texture made by `Painted`, until it has painted.
+    std::function<Color(Vec2 uv)> painter;  ///< Of a texture made by `Painted`.
     Bitmap bitmap;
     std::vector<Bitmap> smaller;  ///< Made by `Prepare`, until they are stored.
 };

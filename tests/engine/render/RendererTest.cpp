@@ -343,6 +343,21 @@ TEST_F(RendererTest, TheRunsFirstFrameShowsTheLoadAndTheNextPreparesWhatIsForese
     EXPECT_TRUE(painted);
 }
 
+TEST_F(RendererTest, APaintedTextureLetsGoOfItsPixelsOnceTheyAreOnTheGpu) {
+    std::atomic<int> painted = 0;
+    const auto green = Texture::Painted(4, 4, [&painted](Vec2) {
+        ++painted;
+        return kGreen;
+    });
+    Box({0, 0, 30}, Material::Make({.color = kWhite, .texture = green, .unlit = true}), Vec3(4));
+    EXPECT_THAT(ColorAt({0, 0, 28}), Looks(kGreen));
+    EXPECT_EQ(painted, 16);
+    EXPECT_THAT(green->Pixels().At(1, 1), Looks(kGreen));
+    EXPECT_EQ(painted, 32);
+    EXPECT_THAT(ColorAt({0, 0, 28}), Looks(kGreen));
+    EXPECT_EQ(painted, 32);
+}
+
 TEST_F(RendererTest, TranslucentThingsBlendFromFarToNear) {
     SpawnAt<BoxShape>({0, 0, 5}).color = kRed.WithAlpha(0.5f);
     Box({0, 0, 10},
