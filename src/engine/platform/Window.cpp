@@ -19,8 +19,9 @@ constexpr glm::ivec2 kSmallestSize{640, 360};
 
 /// A software rasteriser allocates and frees many megabytes a frame, and is three times slower when the allocator
 /// hands them back to the system each time. What is kept is kept in each of the allocator's arenas, and the threads
-/// that paint, build and rasterise spread over more of them from one load to the next, each keeping as much as it
-/// ever held: with two arenas fifty loads grow the process by about 10 MB instead of 35, and frames are as fast.
+/// that a load starts to paint and build spread over more of them from one load to the next, each arena keeping as
+/// much as it ever held: with two arenas fifty loads grow the process by about 10 MB instead of 35, and frames and
+/// loads take as long as before.
 void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     mallopt(M_TOP_PAD, 64 << 20);

@@ -43,8 +43,8 @@ void SetWaitingForPicture(bool on);
 /// Real seconds that the last frame took to draw, and to finish if drawing waited for that.
 double DrawSeconds();
 
-/// Whether the frame being drawn is one that prepares what is loaded, whether in view or not, so that its listeners
-/// may prepare theirs too.
+/// Whether the frame being drawn prepares what is loaded, whether in view or not: from the screen camera that does so
+/// to the end of the frame, and until the next is drawn. Listeners of `overlay` may prepare theirs then.
 bool IsWarmingUp();
 
 /// Surfaces that scenes yet to be loaded are made of. Every load's warm-up prepares them too, so the first load of a

@@ -351,6 +351,9 @@ TEST_F(RendererTest, APaintedTextureLetsGoOfItsPixelsOnceTheyAreOnTheGpu) {
     });
     Box({0, 0, 30}, Material::Make({.color = kWhite, .texture = green, .unlit = true}), Vec3(4));
     EXPECT_THAT(ColorAt({0, 0, 28}), Looks(kGreen));
+    Scenes::Register("Bare", [] {});
+    Scenes::Load("Bare", LoadMode::Additive);  // Its warm-up finds the texture on the GPU already.
+    EXPECT_THAT(ColorAt({0, 0, 28}), Looks(kGreen));
     EXPECT_EQ(painted, 16);
     EXPECT_THAT(green->Pixels().At(1, 1), Looks(kGreen));
     EXPECT_EQ(painted, 32);

@@ -181,9 +181,7 @@ TEST_F(UiDrawingTest, ACamerasCanvasLiesUnderEveryOverlay) {
     EXPECT_EQ(Ink(Picture()), (Rect{{100, 0}, {150, 100}}));
 }
 
-}  // namespace
-
-TEST_F(UiDrawingTest, APictureThatIsForeseenIsPreparedByTheNextLoadsWarmUp) {
+TEST_F(UiDrawingTest, APictureThatIsForeseenIsPreparedByTheNextLoadsWarmUpWhichShowsNothing) {
     struct CountedBinds : Texture {
         CountedBinds() : Texture(Bitmap(2, 2, kWhite)) {}
         void Bind(int unit) override {
@@ -192,14 +190,22 @@ TEST_F(UiDrawingTest, APictureThatIsForeseenIsPreparedByTheNextLoadsWarmUp) {
         }
         int binds = 0;
     };
+    Scenes::Register("Bare", [] {});
+    Picture();
+    Scenes::Load("Bare", LoadMode::Additive);
+    const Bitmap withNothingForeseen = Picture();
+    const int drawsWithNothingForeseen = Renderer::Statistics().draws;
+
     const auto picture = std::make_shared<CountedBinds>();
     Graphic::Foresee(nullptr, picture);
     Picture();
     EXPECT_EQ(picture->binds, 0);
-    Scenes::Register("Bare", [] {});
     Scenes::Load("Bare", LoadMode::Additive);
-    Picture();
+    EXPECT_TRUE(Picture().pixels == withNothingForeseen.pixels);
     EXPECT_EQ(picture->binds, 1);
+    EXPECT_EQ(Renderer::Statistics().draws, drawsWithNothingForeseen + 1);
     Picture();
     EXPECT_EQ(picture->binds, 1);
 }
+
+}  // namespace
