@@ -63,7 +63,7 @@ void RegisterHud() {
     RegisterMachinePanels();
     RegisterObjectiveLists();
     RegisterLevelScreens();
-    // Only levels show these two pictures, so the menus' warm-up prepares them for the first level.
+    // Only levels show these two pictures, so the start's warm-up prepares them for the first level.
     Graphic::Foresee(ShapeShaders::TexturedRectangle(), MinimapPicture());
     Graphic::Foresee(nullptr, ParkingCameraPicture());
 }
