@@ -343,6 +343,19 @@ TEST_F(RendererTest, TheRunsFirstFrameShowsTheLoadAndTheNextPreparesWhatIsForese
     EXPECT_TRUE(painted);
 }
 
+TEST_F(RendererTest, ALoadsWarmUpOfTheSkyShowsNothingUnderACameraThatShowsNone) {
+    camera.background = kBlue;
+    Box({0, 0, 30}, Unlit(kRed));
+    Picture();  // The run's first frame, which leaves the warm-up to the next.
+    Scenes::Register("Night", [] { Spawn<SceneLighting>().sky = SkyMaterial::Night(); });
+    Scenes::Load("Night", LoadMode::Additive);
+    const Bitmap picture = Picture();
+    for (const glm::ivec2& pixel : {glm::ivec2(0), kScreenSize / 4, kScreenSize - 1}) {
+        EXPECT_THAT(picture.At(pixel.x, pixel.y), Looks(kBlue));
+    }
+    EXPECT_THAT(ColorAt({0, 0, 29}), Looks(kRed));
+}
+
 TEST_F(RendererTest, APaintedTextureLetsGoOfItsPixelsOnceTheyAreOnTheGpu) {
     std::atomic<int> painted = 0;
     const auto green = Texture::Painted(4, 4, [&painted](Vec2) {

@@ -135,10 +135,16 @@ void SkyPainter::Draw(const CameraPass& pass, const Atmosphere& atmosphere) {
 }
 
 void SkyPainter::WarmUp(const CameraPass& pass) {
+    // Neither draws anything: the dome is squashed into a point, and the star has no size and no light.
+    if (shader.Use()) {
+        Gpu::SetState({.depthTest = true});
+        clouds->Bind();
+        shader.Set("uViewProjection", Mat4(0.0f));
+        dome->OnGpu().Draw(0, 3);
+    }
     if (!starShader.Use()) return;
     Gpu::SetState({.blend = Gpu::Blend::Premultiplied, .depthTest = true});
     starShader.Set("uViewProjection", pass.viewProjection);
-    // A star with no size and no light: drawing it draws nothing.
     starShader.Set("uRadius", Vec2());
     starShader.Set("uBrightness", 0.0f);
     stars.OnGpu().Draw(0, 3);

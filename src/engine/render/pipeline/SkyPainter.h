@@ -14,7 +14,8 @@ public:
     SkyPainter();
 
     void Draw(const CameraPass& pass, const Atmosphere& atmosphere);
-    /// Has the driver compile what a night sky needs, by day too, while nobody is waiting for the frame.
+    /// Has the driver compile what the sky needs, a night sky by day too, whether or not this camera shows one, while
+    /// nobody is waiting for the frame.
     void WarmUp(const CameraPass& pass);
 
 private:

@@ -38,7 +38,7 @@ CameraPass ViewPainter::Draw(const Job& job) {
     Gpu::Clear(camera.clear == Camera::Clear::DepthOnly ? std::nullopt : std::optional(background));
     if (!job.surfacesToWarmUp.empty()) {
         surfaces.WarmUp(view, job.surfacesToWarmUp, SlotsFor(job.lampsToWarmUp));
-        sky.WarmUp(pass);  // Whatever this camera shows, a night sky draws into the same target.
+        sky.WarmUp(pass);  // Whatever this camera shows, a later one with a sky draws into the same target.
     }
     surfaces.Draw(view, {items.begin(), afterSky});
     if (showsSky && !camera.orthographic) sky.Draw(pass, job.atmosphere);
