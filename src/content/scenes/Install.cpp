@@ -14,6 +14,7 @@
 #include "content/screens/hud/Hud.h"
 #include "content/screens/rewards/Rewards.h"
 #include "content/screens/services/ServiceScreens.h"
+#include "content/trucks/DrivingRig.h"
 #include "content/trucks/TruckCatalogue.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
@@ -45,6 +46,7 @@ void Install() {
     TesterScene::Register();
     // Prepared behind the start's loading view, so that the player's first level does not wait for their shaders.
     Engine::Renderer::Foresee(Finishes::All());
+    Engine::Renderer::Foresee({GuideRibbonFinish()});
 }
 
 }  // namespace Vrell::Content

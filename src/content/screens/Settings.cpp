@@ -73,13 +73,17 @@ void BuildSettings(SettingsUI& view) {
     LookOf(*view.backButton).sound = Sound::Back;
 }
 
+Sprites::Shared ChooserRim() {
+    return Sprites::Rounded(Theme::kRadius + 6);
+}
+
 /// The chooser tints the button's own image, which shows as a rim round the face.
 Widget<Engine::Button> ControlOption(Box row, std::string name, std::string_view icon, std::string_view explanation) {
     auto option = Tile(row, name, {400, 336}, Skins::kNormal);
     option.Inside().Stretch(Padding::All(6));
     LookOf(option).pressedScale = 0.98f;
     auto& rim = option.Owner().Require<Image>();
-    rim.SetSprite(Sprites::Rounded(Theme::kRadius + 6));
+    rim.SetSprite(ChooserRim());
     rim.SetType(Image::Type::Sliced);
     Icon(option, icon, 136).At(Align::Top, {0, 24});
     Heading(option, name).At(Align::Top, {0, 172});
@@ -109,6 +113,8 @@ void BuildChooser(ControlSelector& view) {
 void RegisterSettings() {
     RegisterView(BuildSettings);
     RegisterView(BuildChooser);
+    // The chooser shows first over the player's first level, so the start's warm-up prepares its rim.
+    Graphic::Foresee(nullptr, ChooserRim()->texture);
 }
 
 void BuildControlChooser() {

@@ -28,6 +28,10 @@ Widget<Image> ProgressBar(Box parent, float width, float height, const Color& co
     return FillOver(track, Sprites::Capsule(width / height), color);
 }
 
+void ForeseeProgressBar(float width, float height) {
+    Graphic::Foresee(nullptr, Sprites::Capsule(width / height)->texture);
+}
+
 Widget<Image> RingGauge(Box parent, float diameter, const Color& color) {
     auto track = SpriteImage(parent, Sprites::Ring(), diameter).Named("Ring").Tint(kWhite.WithAlpha(0.16f));
     return FillOver(track, Sprites::Ring(), color, Image::Fill::Clockwise);

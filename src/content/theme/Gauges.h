@@ -10,6 +10,9 @@ namespace Vrell::Content {
 /// A filled image in a track.
 Widget<Engine::Image> ProgressBar(Box parent, float width = 400, float height = 20,
                                   const Engine::Color& color = Theme::kAccent);
+/// For bars of that size that only levels show: has every load's warm-up prepare their picture, so that the first
+/// level need not wait for it.
+void ForeseeProgressBar(float width, float height);
 /// A filled ring on a faint one, clockwise from the top.
 Widget<Engine::Image> RingGauge(Box parent, float diameter, const Engine::Color& color = Theme::kAccent);
 /// Golden stars over empty ones: a fill of 2/3 shows two of three.

@@ -114,14 +114,20 @@ void AddGuideRibbon(SceneObject& parent) {
     ribbon.baseWidth = 2.4f;
     ribbon.maxSideOffset = 10;
     ribbon.Rotation = Euler(0, 180, 0);
-    const auto rails = Texture::Painted(64, 32, [](Vec2 uv) {
-        const float edge = glm::smoothstep(0.8f, 0.88f, std::abs(uv.x * 2 - 1));
-        return kWhite.WithAlpha(Lerp(0.14f, 0.85f, edge) * (1 - glm::smoothstep(0.6f, 1.0f, uv.y)));
-    });
-    rails->wrap = Texture::Wrap::Clamp;
-    ribbon.material = Material::Make(
-        {.color = Color::Hex(0x4FD2FF), .texture = rails, .unlit = true, .blending = Blending::Transparent});
+    ribbon.material = GuideRibbonFinish();
     MeshRenderer::Add(object, nullptr, ribbon.material);
+}
+
+std::shared_ptr<Material> GuideRibbonFinish() {
+    return Resources::Cached("Guidance/Ribbon", [] {
+        const auto rails = Texture::Painted(64, 32, [](Vec2 uv) {
+            const float edge = glm::smoothstep(0.8f, 0.88f, std::abs(uv.x * 2 - 1));
+            return kWhite.WithAlpha(Lerp(0.14f, 0.85f, edge) * (1 - glm::smoothstep(0.6f, 1.0f, uv.y)));
+        });
+        rails->wrap = Texture::Wrap::Clamp;
+        return Material::Make(
+            {.color = Color::Hex(0x4FD2FF), .texture = rails, .unlit = true, .blending = Blending::Transparent});
+    });
 }
 
 SceneObject& AddWaterHazard(SceneObject& parent, const Vec3& centre, const Vec3& size) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/cameras/CameraBrain.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/vehicle/PlayerCamera.h"
 
@@ -23,6 +24,8 @@ DrivingRig BuildDrivingRig();
 void AddBoost(Engine::SceneObject& parent);
 /// A ribbon on the road that shows where the player's steering leads.
 void AddGuideRibbon(Engine::SceneObject& parent);
+/// The guide ribbon's look, which all levels share. Only levels show it, so the start prepares it as well.
+std::shared_ptr<Engine::Material> GuideRibbonFinish();
 /// A box of water, by its centre and size, that splashes and puts the player back on the road. It draws nothing.
 Engine::SceneObject& AddWaterHazard(Engine::SceneObject& parent, const Engine::Vec3& centre, const Engine::Vec3& size);
 

@@ -76,10 +76,13 @@ Widget<ColumnLayout> StatusPanel(Box parent) {
     return Column(panel, 8).Width(248);
 }
 
+/// Of a meter's bar.
+const Vec2 kMeterBar{204, 16};
+
 Widget<Image> Meter(Box status, std::string_view icon, const Color& color) {
     auto line = Row(status, 12);
     Icon(line, icon, 32, color);
-    return ProgressBar(line, 204, 16, color);
+    return ProgressBar(line, kMeterBar.x, kMeterBar.y, color);
 }
 
 void BuildParkingPanel(ParkingVehicleHUDView& view) {
@@ -144,6 +147,7 @@ void RegisterDrivingPanels() {
     RegisterView(BuildParkingPanel);
     RegisterView(BuildStuntsPanel);
     RegisterView(+[](MinimalVehicleHUDView& /*view*/) {});
+    ForeseeProgressBar(kMeterBar.x, kMeterBar.y);
 }
 
 }  // namespace Vrell::Content

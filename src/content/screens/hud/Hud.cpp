@@ -63,9 +63,11 @@ void RegisterHud() {
     RegisterMachinePanels();
     RegisterObjectiveLists();
     RegisterLevelScreens();
-    // Only levels show these two pictures, so the start's warm-up prepares them for the first level.
+    // Only levels show these two pictures and plain blocks of colour, so the start's warm-up prepares them for the
+    // first level.
     Graphic::Foresee(ShapeShaders::TexturedRectangle(), MinimapPicture());
     Graphic::Foresee(nullptr, ParkingCameraPicture());
+    Graphic::Foresee(nullptr, nullptr);
 }
 
 std::shared_ptr<RenderTexture> MinimapPicture() {
