@@ -113,7 +113,7 @@ void BuildChooser(ControlSelector& view) {
 void RegisterSettings() {
     RegisterView(BuildSettings);
     RegisterView(BuildChooser);
-    // The chooser shows first over the player's first level, so the start's warm-up prepares its rim.
+    // The chooser can show first over the player's first level, so the start's warm-up prepares its rim.
     Graphic::Foresee(nullptr, ChooserRim()->texture);
 }
 

@@ -19,17 +19,22 @@ Widget<Image> FillOver(Box under, Sprites::Shared sprite, const Color& color,
     return {*image, under};
 }
 
+/// The fill's picture has the bar's proportions, so that its round ends stay round.
+Sprites::Shared BarSprite(float width, float height) {
+    return Sprites::Capsule(width / height);
+}
+
 }  // namespace
 
 Widget<Image> ProgressBar(Box parent, float width, float height, const Color& color) {
     auto track = Plate(parent, Theme::kInk.WithAlpha(0.85f), Theme::kRound).Named("Bar").Size(width, height);
     track->outlineSize = 2;
     track->outlineColor = Theme::kLine.WithAlpha(0.8f);
-    return FillOver(track, Sprites::Capsule(width / height), color);
+    return FillOver(track, BarSprite(width, height), color);
 }
 
 void ForeseeProgressBar(float width, float height) {
-    Graphic::Foresee(nullptr, Sprites::Capsule(width / height)->texture);
+    Graphic::Foresee(nullptr, BarSprite(width, height)->texture);
 }
 
 Widget<Image> RingGauge(Box parent, float diameter, const Color& color) {

@@ -3,11 +3,14 @@
 #include <memory>
 
 #include "engine/cameras/CameraBrain.h"
-#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/vehicle/PlayerCamera.h"
 
 // What a scene needs for driving, apart from a vehicle and the screen's controls. Call these inside its builder.
+namespace Engine {
+class Material;
+}
+
 namespace Vrell::Content {
 
 struct DrivingRig {

@@ -344,16 +344,16 @@ TEST_F(RendererTest, TheRunsFirstFrameShowsTheLoadAndTheNextPreparesWhatIsForese
 }
 
 TEST_F(RendererTest, ALoadsWarmUpOfTheSkyShowsNothingUnderACameraThatShowsNone) {
+    // Turned towards the first face of the sky's box, which the warm-up would paint if it drew the dome.
+    camera.GetTransform().SetRotation(Euler(0, 90, 0));
     camera.background = kBlue;
-    Box({0, 0, 30}, Unlit(kRed));
+    Box({30, 0, 0}, Unlit(kRed));
+    Scenes::Register("Bare", [] {});
     Picture();  // The run's first frame, which leaves the warm-up to the next.
-    Scenes::Register("Night", [] { Spawn<SceneLighting>().sky = SkyMaterial::Night(); });
-    Scenes::Load("Night", LoadMode::Additive);
-    const Bitmap picture = Picture();
-    for (const glm::ivec2& pixel : {glm::ivec2(0), kScreenSize / 4, kScreenSize - 1}) {
-        EXPECT_THAT(picture.At(pixel.x, pixel.y), Looks(kBlue));
-    }
-    EXPECT_THAT(ColorAt({0, 0, 29}), Looks(kRed));
+    const Bitmap before = Picture();
+    EXPECT_THAT(ColorAt({30, 0, 0}), Looks(kRed));
+    Scenes::Load("Bare", LoadMode::Additive);
+    EXPECT_TRUE(Picture().pixels == before.pixels);
 }
 
 TEST_F(RendererTest, APaintedTextureLetsGoOfItsPixelsOnceTheyAreOnTheGpu) {

@@ -76,7 +76,7 @@ Widget<ColumnLayout> StatusPanel(Box parent) {
     return Column(panel, 8).Width(248);
 }
 
-/// Of a meter's bar.
+/// The size of a meter's bar, whose picture the start prepares too.
 const Vec2 kMeterBar{204, 16};
 
 Widget<Image> Meter(Box status, std::string_view icon, const Color& color) {

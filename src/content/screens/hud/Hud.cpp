@@ -63,8 +63,8 @@ void RegisterHud() {
     RegisterMachinePanels();
     RegisterObjectiveLists();
     RegisterLevelScreens();
-    // Only levels show these two pictures and plain blocks of colour, so the start's warm-up prepares them for the
-    // first level.
+    // Only levels show these two pictures, so the start's warm-up prepares them for the first level; and plain
+    // blocks of colour, which a level shows at once, whichever screens came before it.
     Graphic::Foresee(ShapeShaders::TexturedRectangle(), MinimapPicture());
     Graphic::Foresee(nullptr, ParkingCameraPicture());
     Graphic::Foresee(nullptr, nullptr);

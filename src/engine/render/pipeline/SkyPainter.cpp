@@ -135,7 +135,7 @@ void SkyPainter::Draw(const CameraPass& pass, const Atmosphere& atmosphere) {
 }
 
 void SkyPainter::WarmUp(const CameraPass& pass) {
-    // Neither draws anything: the dome is squashed into a point, and the star has no size and no light.
+    // Neither draws anything: every corner of the dome lands on one spot, and the star has no size and no light.
     if (shader.Use()) {
         Gpu::SetState({.depthTest = true});
         clouds->Bind();
