@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/catalogue/LevelDataset.h"
 #include "game/catalogue/OJX.h"
+#include "game/menus/start/StartingSceneTransitions.h"
 #include "tools/playtest/commands/Levels.h"
 #include "tools/playtest/commands/Parallel.h"
 #include "tools/playtest/driver/autopilot/Autopilot.h"
@@ -30,7 +31,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 /// the city draws.
 constexpr Level kHeaviestLevel{ModeType::Career, 7};
 
-/// Frames in the garage before the first load.
+/// Frames of the start before its intro is skipped, and in the garage before the first load.
+constexpr int kStartFrames = 30;
 constexpr int kMenuFrames = 30;
 
 /// What `/proc/self/status` says under that name, in megabytes.
@@ -127,6 +129,18 @@ double FrameTimes::UpdateMilliseconds() const {
     return total / static_cast<double>(count);
 }
 
+/// As a player does: through the start, whose intro is skipped.
+void ReachTheMenu(GameRun& game) {
+    constexpr int kMostFrames = 600;
+    game.Enter(OJX::STARTINGSCENE_INDEX);
+    game.GetPlayer().Frames(kStartFrames);
+    if (auto* start = FindFirst<UI::StartingSceneTransitions>()) start->SkipToMenu();
+    for (int frame = 0; Scenes::Active().buildIndex != OJX::MAINMENU_INDEX; ++frame) {
+        if (frame == kMostFrames) throw std::runtime_error("the start never led to the main menu");
+        game.GetPlayer().Frames();
+    }
+}
+
 /// From asking for the level to the end of the frame after the last scene that it brings in: that frame prepares the
 /// shaders.
 Milliseconds LoadLevel(GameRun& game, const Level& level) {
@@ -159,7 +173,7 @@ bool MeasureFrames(const Level& level, const FramesOptions& options) {
     Renderer::SetDrawing(true);
     // A player meets a level load in the garage, after the start has painted the menus' art and compiled their
     // shaders, and picks the level from its mode's list, which has read the levels by then.
-    game.Enter(OJX::MAINMENU_INDEX);
+    ReachTheMenu(game);
     game.GetPlayer().Frames(kMenuFrames);
     LevelDataset::Instance();
     Milliseconds slowestLoad{};
