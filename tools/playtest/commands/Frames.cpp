@@ -131,12 +131,14 @@ double FrameTimes::UpdateMilliseconds() const {
 
 /// As a player does: through the start, whose intro is skipped.
 void ReachTheMenu(GameRun& game) {
-    constexpr int kMostFrames = 600;
+    // The loading view before the menu waits in real time, however fast the frames are.
+    constexpr std::chrono::seconds kLongestWait{60};
     game.Enter(OJX::STARTINGSCENE_INDEX);
     game.GetPlayer().Frames(kStartFrames);
     if (auto* start = FindFirst<UI::StartingSceneTransitions>()) start->SkipToMenu();
-    for (int frame = 0; Scenes::Active().buildIndex != OJX::MAINMENU_INDEX; ++frame) {
-        if (frame == kMostFrames) throw std::runtime_error("the start never led to the main menu");
+    const auto deadline = Clock::now() + kLongestWait;
+    while (Scenes::Active().buildIndex != OJX::MAINMENU_INDEX) {
+        if (Clock::now() > deadline) throw std::runtime_error("the start never led to the main menu");
         game.GetPlayer().Frames();
     }
 }
