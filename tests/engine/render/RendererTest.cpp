@@ -344,16 +344,18 @@ TEST_F(RendererTest, TheRunsFirstFrameShowsTheLoadAndTheNextPreparesWhatIsForese
 }
 
 TEST_F(RendererTest, ALoadsWarmUpOfTheSkyShowsNothingUnderACameraThatShowsNone) {
-    // Turned towards the first face of the sky's box, which the warm-up would paint if it drew the dome.
-    camera.GetTransform().SetRotation(Euler(0, 90, 0));
     camera.background = kBlue;
-    Box({30, 0, 0}, Unlit(kRed));
     Scenes::Register("Bare", [] {});
-    Picture();  // The run's first frame, which leaves the warm-up to the next.
-    const Bitmap before = Picture();
-    EXPECT_THAT(ColorAt({30, 0, 0}), Looks(kRed));
-    Scenes::Load("Bare", LoadMode::Additive);
-    EXPECT_TRUE(Picture().pixels == before.pixels);
+    // Towards the first face of the sky's box, and towards the first star.
+    for (const float heading : {90.0f, 0.0f}) {
+        camera.GetTransform().SetRotation(Euler(0, heading, 0));
+        const Bitmap before = Picture();
+        Scenes::Load("Bare", LoadMode::Additive);
+        const Bitmap warmUp = Picture();
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < warmUp.pixels.size(); ++i) changed += warmUp.pixels[i] == before.pixels[i] ? 0 : 1;
+        EXPECT_EQ(changed, 0u) << "pixels changed at heading " << heading;
+    }
 }
 
 TEST_F(RendererTest, APaintedTextureLetsGoOfItsPixelsOnceTheyAreOnTheGpu) {
