@@ -6,11 +6,11 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/vehicle/PlayerCamera.h"
 
-// What a scene needs for driving, apart from a vehicle and the screen's controls. Call these inside its builder.
 namespace Engine {
 class Material;
 }
 
+// What a scene needs for driving, apart from a vehicle and the screen's controls. Call these inside its builder.
 namespace Vrell::Content {
 
 struct DrivingRig {

@@ -13,7 +13,6 @@
 #include "engine/scene/Scenes.h"
 #include "game/catalogue/LevelDataset.h"
 #include "game/catalogue/OJX.h"
-#include "game/menus/start/StartingSceneTransitions.h"
 #include "tools/playtest/commands/Levels.h"
 #include "tools/playtest/commands/Parallel.h"
 #include "tools/playtest/driver/autopilot/Autopilot.h"
@@ -31,8 +30,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 /// the city draws.
 constexpr Level kHeaviestLevel{ModeType::Career, 7};
 
-/// Frames of the start before its intro is skipped, and in the garage before the first load.
-constexpr int kStartFrames = 30;
+/// Frames in the garage before the first load.
 constexpr int kMenuFrames = 30;
 
 /// What `/proc/self/status` says under that name, in megabytes.
@@ -129,18 +127,11 @@ double FrameTimes::UpdateMilliseconds() const {
     return total / static_cast<double>(count);
 }
 
-/// As a player does: through the start, whose intro is skipped.
+/// As a player does: through the start, skipping its intro.
 void ReachTheMenu(GameRun& game) {
-    // The loading view before the menu waits in real time, however fast the frames are.
-    constexpr std::chrono::seconds kLongestWait{60};
     game.Enter(OJX::STARTINGSCENE_INDEX);
-    game.GetPlayer().Frames(kStartFrames);
-    if (auto* start = FindFirst<UI::StartingSceneTransitions>()) start->SkipToMenu();
-    const auto deadline = Clock::now() + kLongestWait;
-    while (Scenes::Active().buildIndex != OJX::MAINMENU_INDEX) {
-        if (Clock::now() > deadline) throw std::runtime_error("the start never led to the main menu");
-        game.GetPlayer().Frames();
-    }
+    game.GetPlayer().Click("SKIP");
+    game.GetPlayer().WaitUntil("the main menu", [] { return Scenes::Active().buildIndex == OJX::MAINMENU_INDEX; });
 }
 
 /// From asking for the level to the end of the frame after the last scene that it brings in: that frame prepares the

@@ -63,8 +63,8 @@ void RegisterHud() {
     RegisterMachinePanels();
     RegisterObjectiveLists();
     RegisterLevelScreens();
-    // Only levels show these two pictures, so the start's warm-up prepares them for the first level; and plain
-    // blocks of colour, which a level shows at once, whichever screens came before it.
+    // Only levels show these two pictures, so the start's warm-up prepares them for the first level. A level also
+    // shows plain blocks of colour at once, and the screens before it need not have drawn one.
     Graphic::Foresee(ShapeShaders::TexturedRectangle(), MinimapPicture());
     Graphic::Foresee(nullptr, ParkingCameraPicture());
     Graphic::Foresee(nullptr, nullptr);
