@@ -68,8 +68,6 @@ public:
     void Pause();
     /// Ends the emission, and lets the particles live out their lives.
     void Stop();
-    /// Adds particles to this system alone.
-    void Emit(int count);
 
     /// Not paused, and either emitting or with particles left.
     bool IsPlaying() const { return !paused && (emitting || !particles.empty()); }
@@ -92,6 +90,8 @@ protected:
 private:
     std::vector<ParticleSystem*> Family() const;
     void Begin();
+    /// Adds particles to this system alone.
+    void Emit(int count);
     void EmitOverTime(float seconds);
     void Move(float seconds);
     Particle NewParticle();
