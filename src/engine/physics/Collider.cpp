@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SurfaceShape.h"
 
@@ -48,8 +49,9 @@ void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t
         prepared = {mesh, scale, std::async(std::launch::async, [whole = mesh, scale] {
                         return SurfaceShape::Make(*whole, scale);
                     })};
-    } catch (const std::system_error&) {
-        // No thread to be had: the surface is made when it is first needed.
+    } catch (const std::system_error& error) {
+        Log::Warning("No thread to prepare a collision surface ({}): it is made when it is first needed.",
+                     error.what());
     }
 }
 

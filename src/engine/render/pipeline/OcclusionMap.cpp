@@ -44,7 +44,7 @@ void OcclusionMap::Begin(const CameraPass& pass) {
     height = std::max(1, static_cast<int>(std::lround(static_cast<float>(kWidth * pass.size.y) /
                                                       static_cast<float>(std::max(pass.size.x, 1)))));
     nearDepth = pass.camera ? pass.camera->nearClip : 0.1f;
-    depths.assign(static_cast<std::size_t>(width * height), kUncovered);
+    depths.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kUncovered);
     hasBoxes = false;
 }
 
@@ -175,7 +175,7 @@ void OcclusionMap::FillPolygon(std::span<const Vec2> outline, std::span<const Ve
         float from = static_cast<float>(left) + 0.5f;
         float to = static_cast<float>(right) + 0.5f;
         for (std::size_t i = 0; i < outline.size() && from <= to; ++i) {
-            const Vec2 start = outline[i];
+            const Vec2& start = outline[i];
             const Vec2 edge = (outline[(i + 1) % outline.size()] - start) * turn;
             // Inside where edge.x * (middle - start.y) - edge.y * (x - start.x) - margin >= 0.
             const float reach =
@@ -211,10 +211,10 @@ void OcclusionMap::FillPolygon(std::span<const Vec2> outline, std::span<const Ve
 void OcclusionMap::Finish() {
     const int columns = (width + kTile - 1) / kTile;
     const int rows = (height + kTile - 1) / kTile;
-    tileDepths.assign(static_cast<std::size_t>(columns * rows), 0);
+    tileDepths.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            float& tile = tileDepths[static_cast<std::size_t>(y / kTile * columns + x / kTile)];
+            float& tile = tileDepths[CellIndex(x / kTile, y / kTile, columns)];
             tile = std::max(tile, DepthAt(x, y));
         }
     }
@@ -244,7 +244,7 @@ bool OcclusionMap::Hides(const Bounds& bounds) const {
     const int columns = (width + kTile - 1) / kTile;
     for (int tileY = bottom / kTile; tileY <= top / kTile; ++tileY) {
         for (int tileX = left / kTile; tileX <= right / kTile; ++tileX) {
-            if (tileDepths[static_cast<std::size_t>(tileY * columns + tileX)] < nearest) continue;
+            if (tileDepths[CellIndex(tileX, tileY, columns)] < nearest) continue;
             for (int y = std::max(bottom, tileY * kTile); y <= std::min(top, tileY * kTile + kTile - 1); ++y) {
                 for (int x = std::max(left, tileX * kTile); x <= std::min(right, tileX * kTile + kTile - 1); ++x) {
                     if (DepthAt(x, y) >= nearest) return false;

@@ -56,8 +56,12 @@ private:
     static std::span<const Vec2> Outline(std::span<const Corner, 8> corners, std::array<Vec2, 16>& room);
     /// Covers the pixels wholly inside a convex outline, as far away as the furthest of the planes is in each.
     void FillPolygon(std::span<const Vec2> outline, std::span<const Vec3> planes);
-    float& DepthAt(int x, int y) { return depths[static_cast<std::size_t>(y * width + x)]; }
-    float DepthAt(int x, int y) const { return depths[static_cast<std::size_t>(y * width + x)]; }
+    /// The place of a cell in a grid of cells so many wide, row by row.
+    static std::size_t CellIndex(int x, int y, int wide) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(wide) + static_cast<std::size_t>(x);
+    }
+    float& DepthAt(int x, int y) { return depths[CellIndex(x, y, width)]; }
+    float DepthAt(int x, int y) const { return depths[CellIndex(x, y, width)]; }
 
     Mat4 viewProjection{1};
     Vec3 eye;

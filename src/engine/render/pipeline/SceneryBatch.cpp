@@ -49,9 +49,9 @@ SceneryBatch::SceneryBatch(Kind common, std::span<Piece> pieces) : kind(std::mov
     indices.resize(indexCount);
     seen.resize(chunks.size());
     distances.resize(chunks.size());
-    const std::size_t vertexBytes = kind.material ? sizeof(PackedVertex) : sizeof(Vec3);
+    const std::size_t vertexBytes = kind.material ? sizeof(PackedVertex) : sizeof(PackedPosition);
     mesh = kind.material ? PackedVertex::NewGpuMesh()
-                         : std::make_unique<GpuMesh>(sizeof(Vec3), std::vector<VertexAttribute>{{3, 0}});
+                         : std::make_unique<GpuMesh>(sizeof(PackedPosition), std::vector<VertexAttribute>{{3, 0}});
     mesh->WriteVertices(firstVertex.back() * vertexBytes, [&](std::span<std::byte> into) {
         InBlocks(order.size(), [&](std::size_t i) {
             const std::size_t count = firstVertex[i + 1] - firstVertex[i];
@@ -115,8 +115,8 @@ void SceneryBatch::Place(const Piece& piece, std::uint32_t lowest, std::size_t f
             std::memcpy(into.data() + i * sizeof(packed), &packed, sizeof(packed));
         }
     } else {
-        for (std::size_t i = 0; i < into.size() / sizeof(Vec3); ++i) {
-            const Vec3 position = matrix * Vec4(source.vertices.at(lowest + i).position, 1);
+        for (std::size_t i = 0; i < into.size() / sizeof(PackedPosition); ++i) {
+            const PackedPosition position = Pack(matrix * Vec4(source.vertices.at(lowest + i).position, 1));
             std::memcpy(into.data() + i * sizeof(position), &position, sizeof(position));
         }
     }

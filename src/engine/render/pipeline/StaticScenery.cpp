@@ -20,6 +20,7 @@ Shadowing ShadowingOf(const Material* material) {
 
 std::vector<std::uint8_t> ShadowingOfSlots(const MeshRenderer& renderer) {
     std::vector<std::uint8_t> slots;
+    slots.reserve(renderer.mesh->SlotCount());
     for (std::size_t slot = 0; slot < renderer.mesh->SlotCount(); ++slot) {
         slots.push_back(ShadowingOf(renderer.MaterialOf(slot).get()));
     }
