@@ -218,8 +218,9 @@ void ViewStack::Stop(std::vector<Transition>& transitions, const BaseView* view)
 
 Routine ViewStack::Enter(Ref<BaseView> view, Routine transition) {
     co_await transition;
-    // A view that was popped on its way in must not come back to life while it fades.
-    if (view && view->isInStack()) view->SetInput(true);
+    // Only the top view takes input: a view that was popped on its way in must not come back to life while it fades,
+    // and one that was covered on its way in waits until the views above it are popped.
+    if (view && view->isTopMost()) view->SetInput(true);
     ApplyCulling(true);
 }
 

@@ -88,6 +88,27 @@ TEST_F(ViewStackTest, OnlyTheTopViewTakesInputAndOrderFollowsPosition) {
     EXPECT_EQ(changes, 5);
 }
 
+TEST_F(ViewStackTest, AViewCoveredOnItsWayInTakesInputOnlyOnceItIsOnTopAgain) {
+    // Covered by a push, and made below a view by a replacement: either way its entry ends under another view.
+    for (const bool replaced : {false, true}) {
+        stack.ClearInstant();
+        Page* entering = nullptr;
+        if (replaced) {
+            auto* below = stack.Push<Panel>();
+            stack.Push<Panel>();
+            entering = stack.Replace<Page>(below);
+        } else {
+            entering = stack.Push<Page>();
+            stack.Push<Panel>();
+        }
+        RunFor(2);
+        EXPECT_FALSE(TakesInput(entering)) << replaced;
+        EXPECT_TRUE(TakesInput(stack.top())) << replaced;
+        stack.Pop();
+        EXPECT_TRUE(TakesInput(entering)) << replaced;
+    }
+}
+
 TEST_F(ViewStackTest, ViewsBehindAFullScreenOneStayHiddenUntilAPopOrAMove) {
     auto* bottom = stack.Push<Panel>();
     auto* full = stack.Push<FullPanel>();
