@@ -78,6 +78,21 @@ TEST_F(AdManagerTest, OnlyTheRewardedAdRetriesAndItsRetriesDoNotPileUp) {
     EXPECT_EQ(adRequests[AdFormat::AppOpen], 1);
 }
 
+TEST_F(AdManagerTest, ALoadThatFailsWhileARewardedAdShowsLeavesItsRewardToTheWatcher) {
+    Start();
+    AskForReward();
+    const auto onScreen = latestAd[AdFormat::Rewarded];
+    failing = true;
+    AskForReward();  // Pressed again while the ad shows: none is ready, so a load starts, and fails.
+    Settle();
+    EXPECT_TRUE(TakeError("Failed to load rewarded ad"));
+    onScreen->opened();
+    onScreen->rewarded({1, "coins"});
+    onScreen->closed();
+    Settle();
+    EXPECT_THAT(events, ElementsAre("Rewarded ad not ready. Loading...", "shown", "coins", "closed"));
+}
+
 TEST_F(AdManagerTest, ClosingAnInterstitialKeepsTheOneThatLoadedMeanwhile) {
     Start();
     const auto first = latestAd[AdFormat::Interstitial];

@@ -90,7 +90,8 @@ void AdManager::OnRewardedAdLoaded(const Ad& ad, const Failure& failure) {
     // Each request starts a load, and their retries must not pile up.
     rewardedRetry.Stop();
     rewardedRetry = StartRoutine(DelayedLoadRewardedAd(kRetrySeconds));
-    CallIfSet(std::exchange(currentRewardedCallback, {}).OnFailed, failure.value_or("Failed to load ad"));
+    // No request waits for a load: one that finds no ad ready is told so at once. The request held here is the one
+    // whose ad is on the screen, and that ad pays it or tells it that it failed, whatever a later request loads.
 }
 
 Routine AdManager::DelayedLoadRewardedAd(float delay) {

@@ -69,7 +69,7 @@ private:
     std::unique_ptr<Engine::BannerAd> bannerMRect;
     Ad interstitialAd;
     Ad rewardedAd;
-    RewardedAdCallback currentRewardedCallback;
+    RewardedAdCallback currentRewardedCallback;  ///< Of the rewarded ad on the screen, until it closes or fails.
     Engine::RoutineHandle rewardedRetry;
     std::string lastRewardedFailure;  ///< Empty unless the loads are failing.
     Ad appOpenAd;
