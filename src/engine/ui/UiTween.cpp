@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/Markup.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Slider.h"
@@ -42,6 +43,15 @@ Tween MoveY(RectTransform& rect, float y, float seconds) {
 Tween ShakePosition(RectTransform& rect, float seconds, const Shake& shake) {
     return Tween::ShakeValue(rect, std::bind_front(&RectTransform::AnchoredPosition, &rect),
                              std::bind_front(&RectTransform::SetAnchoredPosition, &rect), seconds, shake);
+}
+
+Tween Nudge(LayoutElement& element, const Vec2& offset, float seconds) {
+    const auto get = [](const LayoutElement* nudged) { return nudged->offset; };
+    const auto set = [](LayoutElement* nudged, const Vec2& value) {
+        nudged->offset = value;
+        Layout::MarkDirty(nudged->GetRect());
+    };
+    return Property(element, get, set, offset, seconds);
 }
 
 Tween Fade(CanvasGroup& group, float alpha, float seconds) {

@@ -9,6 +9,7 @@ namespace Engine {
 class CanvasGroup;
 class Graphic;
 class Image;
+class LayoutElement;
 class RectTransform;
 class Text;
 class TrackControl;
@@ -21,6 +22,8 @@ Tween Move(RectTransform& rect, const Vec2& position, float seconds);
 Tween MoveX(RectTransform& rect, float x, float seconds);
 Tween MoveY(RectTransform& rect, float y, float seconds);
 Tween ShakePosition(RectTransform& rect, float seconds, const Shake& shake);
+/// Moves an object from where its parent's layout puts it, which stays true when the layout runs again.
+Tween Nudge(LayoutElement& element, const Vec2& offset, float seconds);
 
 Tween Fade(CanvasGroup& group, float alpha, float seconds);
 Tween Fade(Graphic& graphic, float alpha, float seconds);

@@ -85,4 +85,25 @@ TEST_F(ObjectivesTest, TheSummaryListsWhatWasDoneAndContinuesOnce) {
     EXPECT_EQ(continued, 1);
 }
 
+TEST_F(ObjectivesTest, EachSummaryRowIsFirstDrawnAtItsStartAndSlidesFromThere) {
+    const auto steps = AnnounceMission({"Couple up", "Drive", "Park"});
+    for (const auto& step : steps) step->CompleteStep();
+    Screens().Push<LevelSummaryView>();
+    std::vector<std::vector<float>> seen;  // Each row's place in every frame drawn.
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames();
+        const auto rows = FindAll<ChecklistItemUI>();
+        seen.resize(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            seen[i].push_back(rows[i]->Require<RectTransform>().AnchoredPosition().x);
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const float rest = seen[i].back();
+        EXPECT_NEAR(seen[i].front(), rest - 40, 8) << "row " << i;
+        for (std::size_t frame = 1; frame < seen[i].size(); ++frame)
+            ASSERT_LT(std::abs(seen[i][frame] - seen[i][frame - 1]), 15) << "row " << i << ", frame " << frame;
+    }
+}
+
 }  // namespace

@@ -30,6 +30,9 @@ public:
     Vec2 flexibleSize{-1};
     /// The parent's layout leaves this object alone, as it should a background.
     bool ignoreLayout = false;
+    /// Moves the object this far from where its parent's layout puts it, with +Y up, as a row that slides into a list
+    /// is moved. `UiTween::Nudge` changes it and lays the object out again.
+    Vec2 offset{0};
 
 protected:
     void OnEnable() override;

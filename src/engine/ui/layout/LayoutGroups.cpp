@@ -1,6 +1,16 @@
 #include "engine/ui/layout/Layout.h"
 
 namespace Engine {
+namespace {
+
+/// Gives the item its place along an axis, moved by its element's offset.
+void Place(RectTransform& item, int axis, float start, float size) {
+    const auto* element = item.Owner().GetComponent<LayoutElement>();
+    if (element && element->IsEnabled()) start += axis == 0 ? element->offset.x : -element->offset.y;
+    item.ArrangeAlong(axis, start, size);
+}
+
+}  // namespace
 
 std::vector<LayoutSize> LineLayout::WishesOf(const std::vector<RectTransform*>& items, int axis) const {
     std::vector<LayoutSize> wishes;
@@ -43,7 +53,7 @@ void LineLayout::Arrange(int axis) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             const LayoutSize& wish = wishes[i];
             const float size = std::max(wish.flexible > 0 ? room : std::min(room, wish.preferred), wish.min);
-            items[i]->ArrangeAlong(axis, AlignedStart(axis, size), size);
+            Place(*items[i], axis, AlignedStart(axis, size), size);
         }
         return;
     }
@@ -54,7 +64,7 @@ void LineLayout::Arrange(int axis) {
     float start = AlignedStart(axis, Lerp(total.min, total.preferred, granted) + perShare * total.flexible);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const float size = Lerp(wishes[i].min, wishes[i].preferred, granted) + perShare * wishes[i].flexible;
-        items[i]->ArrangeAlong(axis, start, size);
+        Place(*items[i], axis, start, size);
         start += size + spacing;
     }
 }
@@ -86,7 +96,7 @@ void GridLayout::Arrange(int axis) {
     const float start = AlignedStart(axis, Extent(axis, counts[axis]));
     for (int i = 0; HasIndex(items, i); ++i) {
         const Vec2 cell = rows > 0 ? Vec2(i / counts.y, i % counts.y) : Vec2(i % counts.x, i / counts.x);
-        items[i]->ArrangeAlong(axis, start + cell[axis] * (cellSize[axis] + spacing[axis]), cellSize[axis]);
+        Place(*items[i], axis, start + cell[axis] * (cellSize[axis] + spacing[axis]), cellSize[axis]);
     }
 }
 

@@ -41,19 +41,18 @@ void LevelSummaryView::PopulateAndAnimateChecklist() {
         if (!step || step->objectiveText.empty() || !step->IsComplete()) continue;
         instantiatedItems.emplace_back(AddRow(instantiatedItems.size(), step->objectiveText))->SetCompleted();
     }
-    // The rows slide to wherever the layout puts them.
-    if (auto* root = GetComponent<RectTransform>()) Layout::Rebuild(*root);
     for (std::size_t i = 0; i < instantiatedItems.size(); ++i)
         SlideIn(*instantiatedItems[i], delayBetweenItems * static_cast<float>(i));
 }
 
 void LevelSummaryView::SlideIn(HUD::ChecklistItemUI& row, float delay) {
     auto& group = row.Owner().GetOrAddComponent<CanvasGroup>();
-    auto& rect = row.Owner().GetOrAddComponent<RectTransform>();
-    const float rest = rect.AnchoredPosition().x;
+    // The list's layout places the rows, and may do so again in any frame: a row slides by an offset from its place,
+    // so that it is drawn at its start from the first frame on and the layout cannot put it back at rest.
+    auto& element = row.Owner().GetOrAddComponent<LayoutElement>();
     activeTweens.push_back(UiTween::Fade(group, 1, itemFadeDuration).From(0).SetDelay(delay).Unscaled());
-    activeTweens.push_back(UiTween::MoveX(rect, rest, itemMoveDuration)
-                               .From(rest + slideDistance)
+    activeTweens.push_back(UiTween::Nudge(element, Vec2(0), itemMoveDuration)
+                               .From(Vec2(slideDistance, 0))
                                .SetEase(Ease::OutBack)
                                .SetDelay(delay)
                                .Unscaled());
