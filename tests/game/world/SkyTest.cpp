@@ -1,11 +1,15 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Light.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/vehicle/PlayerVehicles.h"
 #include "game/feedback/PassengerMsgsController.h"
 #include "game/steps/addons/MomentAddons.h"
 #include "game/steps/flow/ChangeSkyboxStep.h"
 #include "game/steps/flow/FlowSteps.h"
+#include "game/vehicles/LightController.h"
 #include "game/world/sky/SkyFeedbacks.h"
 #include "tests/game/mission/MissionTest.h"
+#include "tests/support/TestVehicles.h"
 
 using namespace Engine;
 using namespace Vrell;
@@ -87,6 +91,31 @@ TEST_F(SkyTest, AmbientLightChangesItsSourceHalfwayAndCanBePutBack) {
     blend.RestoreInitialValues();
     EXPECT_EQ(lighting.ambientMode, AmbientMode::Sky);
     EXPECT_EQ(lighting.ambientIntensity, 1);
+}
+
+TEST_F(SkyTest, TheSkySetsTheHeadlightFlagAndClicksTheButtonOnlyIfThereIsOne) {
+    TestVehicles::AddGround();
+    CarController& truck = TestVehicles::SpawnTruck();
+    PlayerVehicles::Register(truck);
+    auto& lights = truck.Owner().AddComponent<LightController>();
+    for (const bool withButton : {false, true}) {
+        auto& sky = Spawn<SkyboxChanger>();
+        int clicks = 0;
+        if (withButton) {
+            sky.FrontLightButton = Spawn<Button>();
+            sky.FrontLightButton->onClick.Subscribe([&] { ++clicks; });
+        }
+        lights.isLightOn = true;
+        sky.setNightMode();
+        RunFor(1.2f);
+        EXPECT_FALSE(lights.isLightOn) << withButton;
+        sky.setDayMode();
+        RunFor(1.2f);
+        EXPECT_TRUE(lights.isLightOn) << withButton;
+        EXPECT_EQ(clicks, withButton ? 2 : 0);
+        sky.Owner().Destroy();
+        Frames();
+    }
 }
 
 }  // namespace

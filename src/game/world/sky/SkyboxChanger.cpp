@@ -130,9 +130,9 @@ void SkyboxChanger::SetSky(const SkyBoxData& sky, bool isDark) {
 }
 
 void SkyboxChanger::SwitchHeadlights(bool on) {
-    if (!FrontLightButton) return;
+    // The button's handlers toggle the lights from the flag; without a button the flag is still set.
     if (LightController* lights = GetPlayerLightController()) lights->isLightOn = !on;
-    FrontLightButton->onClick.Raise();
+    if (FrontLightButton) FrontLightButton->onClick.Raise();
 }
 
 void SkyboxChanger::FadeSun(float intensity) {
