@@ -132,10 +132,9 @@ BaseView* ViewStack::Insert(const Template& recipe, int index) {
 
     Routine transition = view.EnterTransition();
     const bool instant = !transition;
-    if (transition) {
-        view.SetInput(false);
-        StartRoutine(Enter(view, std::move(transition)));
-    }
+    // Only the top view takes input: one put in below it has none, whatever its template says.
+    if (transition || &view != top()) view.SetInput(false);
+    if (transition) StartRoutine(Enter(view, std::move(transition)));
     ApplyCulling(instant);
     OnStateChanged.Raise();
     return &view;

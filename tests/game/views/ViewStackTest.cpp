@@ -88,24 +88,27 @@ TEST_F(ViewStackTest, OnlyTheTopViewTakesInputAndOrderFollowsPosition) {
     EXPECT_EQ(changes, 5);
 }
 
-TEST_F(ViewStackTest, AViewCoveredOnItsWayInTakesInputOnlyOnceItIsOnTopAgain) {
-    // Covered by a push, and made below a view by a replacement: either way its entry ends under another view.
-    for (const bool replaced : {false, true}) {
+TEST_F(ViewStackTest, AViewThatArrivesUnderAnotherTakesInputOnlyOnceItIsOnTop) {
+    enum class Arrival { CoveredOnItsWayIn, ReplacingALowerOne, ReplacingALowerOneAtOnce };
+    for (const Arrival arrival :
+         {Arrival::CoveredOnItsWayIn, Arrival::ReplacingALowerOne, Arrival::ReplacingALowerOneAtOnce}) {
+        const int label = static_cast<int>(arrival);
         stack.ClearInstant();
-        Page* entering = nullptr;
-        if (replaced) {
+        BaseView* arrived = nullptr;
+        if (arrival == Arrival::CoveredOnItsWayIn) {
+            arrived = stack.Push<Page>();
+            stack.Push<Panel>();
+        } else {
             auto* below = stack.Push<Panel>();
             stack.Push<Panel>();
-            entering = stack.Replace<Page>(below);
-        } else {
-            entering = stack.Push<Page>();
-            stack.Push<Panel>();
+            arrived = arrival == Arrival::ReplacingALowerOne ? static_cast<BaseView*>(stack.Replace<Page>(below))
+                                                             : stack.Replace<Panel>(below);
         }
         RunFor(2);
-        EXPECT_FALSE(TakesInput(entering)) << replaced;
-        EXPECT_TRUE(TakesInput(stack.top())) << replaced;
+        EXPECT_FALSE(TakesInput(arrived)) << label;
+        EXPECT_TRUE(TakesInput(stack.top())) << label;
         stack.Pop();
-        EXPECT_TRUE(TakesInput(entering)) << replaced;
+        EXPECT_TRUE(TakesInput(arrived)) << label;
     }
 }
 
