@@ -26,11 +26,13 @@ protected:
             Frames();
         }
     }
-    void AskForReward() {
-        ZoldAdCaller::ShowRewardedAd([this](const AdReward& reward) { events.push_back(reward.type); },
-                                     [this](const std::string& why) { events.push_back(why); },
-                                     [this] { events.emplace_back("closed"); },
-                                     [this] { events.emplace_back("shown"); });
+    /// What the request hears goes into `events`, after `who` when that is given.
+    void AskForReward(const std::string& who = "") {
+        const std::string by = who.empty() ? "" : who + ": ";
+        ZoldAdCaller::ShowRewardedAd([this, by](const AdReward& reward) { events.push_back(by + reward.type); },
+                                     [this, by](const std::string& why) { events.push_back(by + why); },
+                                     [this, by] { events.push_back(by + "closed"); },
+                                     [this, by] { events.push_back(by + "shown"); });
     }
     void ComeBackAfter(int seconds) {
         Game().SetPaused(true);
@@ -78,19 +80,28 @@ TEST_F(AdManagerTest, OnlyTheRewardedAdRetriesAndItsRetriesDoNotPileUp) {
     EXPECT_EQ(adRequests[AdFormat::AppOpen], 1);
 }
 
-TEST_F(AdManagerTest, ALoadThatFailsWhileARewardedAdShowsLeavesItsRewardToTheWatcher) {
+TEST_F(AdManagerTest, WhileARewardedAdShowsNoOtherRequestTakesOrEndsItsReward) {
     Start();
-    AskForReward();
-    const auto onScreen = latestAd[AdFormat::Rewarded];
-    failing = true;
-    AskForReward();  // Pressed again while the ad shows: none is ready, so a load starts, and fails.
-    Settle();
+    // The second request's load either brings an ad, which the third request must not show, or fails.
+    for (const bool loadFails : {false, true}) {
+        events.clear();
+        AskForReward("watcher");
+        const auto onScreen = latestAd[AdFormat::Rewarded];
+        failing = loadFails;
+        AskForReward("second");
+        Settle();
+        AskForReward("third");
+        onScreen->opened();
+        onScreen->rewarded({1, "coins"});
+        onScreen->closed();
+        Settle();
+        const std::string notReady = "Rewarded ad not ready. Loading...";
+        EXPECT_THAT(events, ElementsAre("second: " + notReady, "third: " + notReady, "watcher: shown", "watcher: coins",
+                                        "watcher: closed"))
+            << loadFails;
+        EXPECT_EQ(AdManager::Instance()->IsRewardedAdReady(), !loadFails) << "an ad loaded meanwhile is kept";
+    }
     EXPECT_TRUE(TakeError("Failed to load rewarded ad"));
-    onScreen->opened();
-    onScreen->rewarded({1, "coins"});
-    onScreen->closed();
-    Settle();
-    EXPECT_THAT(events, ElementsAre("Rewarded ad not ready. Loading...", "shown", "coins", "closed"));
 }
 
 TEST_F(AdManagerTest, ClosingAnInterstitialKeepsTheOneThatLoadedMeanwhile) {

@@ -63,8 +63,11 @@ void AdManager::ShowRewardedAd(const std::function<void()>& callback) {
 }
 
 void AdManager::ShowRewardedAd(RewardedAdCallback callback) {
-    if (IsRewardedAdReady()) {
+    // One at a time: while an ad is on the screen, the request held is its watcher's, and a newer one must not take
+    // its place, even if another ad has loaded meanwhile.
+    if (IsRewardedAdReady() && !rewardedAdShowing) {
         currentRewardedCallback = std::move(callback);
+        rewardedAdShowing = true;
         return Present(*rewardedAd);
     }
     CallIfSet(callback.OnFailed, "Rewarded ad not ready. Loading...");
@@ -108,13 +111,14 @@ void AdManager::RegisterRewardedAdEvents(FullScreenAd& ad) {
         Log::Info("User rewarded: {} {}", reward.amount, reward.type);
         CallIfSet(currentRewardedCallback.OnRewarded, reward);
     };
-    const auto onFailed = [this](const std::string& message) {
+    // The handlers live in the ad, so it outlives them.
+    const auto onFailed = [this, ended = &ad](const std::string& message) {
         Log::Error("Rewarded ad failed to show: {}", message);
-        CallIfSet(EndRewardedAd().OnFailed, message);
+        CallIfSet(EndRewardedAd(*ended).OnFailed, message);
     };
-    const auto onClosed = [this] {
+    const auto onClosed = [this, ended = &ad] {
         Log::Info("Rewarded ad closed");
-        CallIfSet(EndRewardedAd().OnAdClosed);
+        CallIfSet(EndRewardedAd(*ended).OnAdClosed);
     };
     const auto onPaid = [](std::int64_t value, const std::string& currency) {
         Log::Info("Rewarded ad paid: {} {}", value, currency);
@@ -128,8 +132,10 @@ void AdManager::RegisterRewardedAdEvents(FullScreenAd& ad) {
     ad.paid = {this, onPaid};
 }
 
-RewardedAdCallback AdManager::EndRewardedAd() {
-    rewardedAd = nullptr;
+RewardedAdCallback AdManager::EndRewardedAd(const FullScreenAd& ended) {
+    // An ad that has loaded while this one showed is kept for the next request.
+    if (rewardedAd.get() == &ended) rewardedAd = nullptr;
+    rewardedAdShowing = false;
     LoadRewardedAd();
     return std::exchange(currentRewardedCallback, {});
 }

@@ -60,7 +60,7 @@ private:
     void Present(Engine::FullScreenAd& ad);
     void OnRewardedAdLoaded(const Ad& ad, const Engine::Failure& failure);
     void RegisterRewardedAdEvents(Engine::FullScreenAd& ad);
-    RewardedAdCallback EndRewardedAd();
+    RewardedAdCallback EndRewardedAd(const Engine::FullScreenAd& ended);
     Engine::Routine DelayedLoadRewardedAd(float delay);
     void EndAppOpenAd();
 
@@ -70,6 +70,7 @@ private:
     Ad interstitialAd;
     Ad rewardedAd;
     RewardedAdCallback currentRewardedCallback;  ///< Of the rewarded ad on the screen, until it closes or fails.
+    bool rewardedAdShowing = false;
     Engine::RoutineHandle rewardedRetry;
     std::string lastRewardedFailure;  ///< Empty unless the loads are failing.
     Ad appOpenAd;
