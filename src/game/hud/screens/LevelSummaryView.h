@@ -16,7 +16,7 @@ public:
     float itemFadeDuration = 0.4f;
     float itemMoveDuration = 0.5f;
     float delayBetweenItems = 0.15f;
-    float slideDistance = -40;  ///< How far to the right of its place a row starts: to the left, as it is.
+    float slideDistance = -40;  ///< A row starts this far to the right of its place; negative starts it to the left.
 
     void Setup(std::function<void()> onContinue) { onContinueCallback = std::move(onContinue); }
     void OnPushed() override;
