@@ -80,8 +80,9 @@ TEST_F(AdManagerTest, OnlyTheRewardedAdRetriesAndItsRetriesDoNotPileUp) {
     EXPECT_EQ(adRequests[AdFormat::AppOpen], 1);
 }
 
-TEST_F(AdManagerTest, WhileARewardedAdShowsNoOtherRequestTakesOrEndsItsReward) {
+TEST_F(AdManagerTest, WhileARewardedAdShowsNoOtherRequestOrAdTakesOrEndsItsReward) {
     Start();
+    std::shared_ptr<ScriptedServices::Ad> previous;
     // The second request's load either brings an ad, which the third request must not show, or fails.
     for (const bool loadFails : {false, true}) {
         events.clear();
@@ -91,6 +92,9 @@ TEST_F(AdManagerTest, WhileARewardedAdShowsNoOtherRequestTakesOrEndsItsReward) {
         AskForReward("second");
         Settle();
         AskForReward("third");
+        if (previous) previous->closed();  // Late news of the ad before, which must not end this one.
+        Settle();
+        const int requests = adRequests[AdFormat::Rewarded];
         onScreen->opened();
         onScreen->rewarded({1, "coins"});
         onScreen->closed();
@@ -99,7 +103,10 @@ TEST_F(AdManagerTest, WhileARewardedAdShowsNoOtherRequestTakesOrEndsItsReward) {
         EXPECT_THAT(events, ElementsAre("second: " + notReady, "third: " + notReady, "watcher: shown", "watcher: coins",
                                         "watcher: closed"))
             << loadFails;
-        EXPECT_EQ(AdManager::Instance()->IsRewardedAdReady(), !loadFails) << "an ad loaded meanwhile is kept";
+        if (!loadFails) {
+            EXPECT_EQ(adRequests[AdFormat::Rewarded], requests) << "the ad that loaded meanwhile is kept";
+        }
+        previous = onScreen;
     }
     EXPECT_TRUE(TakeError("Failed to load rewarded ad"));
 }

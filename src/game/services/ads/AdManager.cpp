@@ -65,9 +65,9 @@ void AdManager::ShowRewardedAd(const std::function<void()>& callback) {
 void AdManager::ShowRewardedAd(RewardedAdCallback callback) {
     // One at a time: while an ad is on the screen, the request held is its watcher's, and a newer one must not take
     // its place, even if another ad has loaded meanwhile.
-    if (IsRewardedAdReady() && !rewardedAdShowing) {
+    if (IsRewardedAdReady() && !rewardedAdOnScreen) {
         currentRewardedCallback = std::move(callback);
-        rewardedAdShowing = true;
+        rewardedAdOnScreen = rewardedAd;
         return Present(*rewardedAd);
     }
     CallIfSet(callback.OnFailed, "Rewarded ad not ready. Loading...");
@@ -85,7 +85,7 @@ void AdManager::OnRewardedAdLoaded(const Ad& ad, const Failure& failure) {
     if (ad && !failure) {
         rewardedAd = ad;
         lastRewardedFailure.clear();
-        return RegisterRewardedAdEvents(*ad);
+        return RegisterRewardedAdEvents(ad);
     }
     // With ads switched off the retries fail for the whole run, and would push everything else out of the log.
     const std::string line = "Failed to load rewarded ad: " + failure.value_or("Unknown error");
@@ -102,42 +102,53 @@ Routine AdManager::DelayedLoadRewardedAd(float delay) {
     LoadRewardedAd();
 }
 
-void AdManager::RegisterRewardedAdEvents(FullScreenAd& ad) {
-    const auto onOpened = [this] {
+/// Only the ad on the screen speaks to the request held: another, such as one whose events come late, is logged only.
+/// The handlers hold their ad weakly, as the ad holds them, and copies of them may outlive it.
+void AdManager::RegisterRewardedAdEvents(const Ad& ad) {
+    const std::weak_ptr<FullScreenAd> own = ad;
+    const auto onOpened = [this, own] {
         Log::Info("Rewarded ad opened");
-        CallIfSet(currentRewardedCallback.OnAdShown);
+        if (IsOnScreen(own)) CallIfSet(currentRewardedCallback.OnAdShown);
     };
-    const auto onRewarded = [this](const AdReward& reward) {
+    const auto onRewarded = [this, own](const AdReward& reward) {
         Log::Info("User rewarded: {} {}", reward.amount, reward.type);
-        CallIfSet(currentRewardedCallback.OnRewarded, reward);
+        if (IsOnScreen(own)) CallIfSet(currentRewardedCallback.OnRewarded, reward);
     };
-    // The handlers live in the ad, so it outlives them.
-    const auto onFailed = [this, ended = &ad](const std::string& message) {
+    const auto onFailed = [this, own](const std::string& message) {
         Log::Error("Rewarded ad failed to show: {}", message);
-        CallIfSet(EndRewardedAd(*ended).OnFailed, message);
+        CallIfSet(EndRewardedAd(own).OnFailed, message);
     };
-    const auto onClosed = [this, ended = &ad] {
+    const auto onClosed = [this, own] {
         Log::Info("Rewarded ad closed");
-        CallIfSet(EndRewardedAd(*ended).OnAdClosed);
+        CallIfSet(EndRewardedAd(own).OnAdClosed);
     };
     const auto onPaid = [](std::int64_t value, const std::string& currency) {
         Log::Info("Rewarded ad paid: {} {}", value, currency);
     };
-    ad.opened = {this, onOpened};
-    ad.rewarded = {this, onRewarded};
-    ad.failedToShow = {this, onFailed};
-    ad.closed = {this, onClosed};
-    ad.clicked = {this, [] { Log::Info("Rewarded ad clicked"); }};
-    ad.impressionRecorded = {this, [] { Log::Info("Rewarded ad impression recorded"); }};
-    ad.paid = {this, onPaid};
+    ad->opened = {this, onOpened};
+    ad->rewarded = {this, onRewarded};
+    ad->failedToShow = {this, onFailed};
+    ad->closed = {this, onClosed};
+    ad->clicked = {this, [] { Log::Info("Rewarded ad clicked"); }};
+    ad->impressionRecorded = {this, [] { Log::Info("Rewarded ad impression recorded"); }};
+    ad->paid = {this, onPaid};
 }
 
-RewardedAdCallback AdManager::EndRewardedAd(const FullScreenAd& ended) {
-    // An ad that has loaded while this one showed is kept for the next request.
-    if (rewardedAd.get() == &ended) rewardedAd = nullptr;
-    rewardedAdShowing = false;
+bool AdManager::IsOnScreen(const std::weak_ptr<FullScreenAd>& ad) const {
+    return rewardedAdOnScreen && ad.lock() == rewardedAdOnScreen;
+}
+
+RewardedAdCallback AdManager::EndRewardedAd(const std::weak_ptr<FullScreenAd>& ended) {
+    const Ad ad = ended.lock();
+    // An ad that has loaded while another showed is kept for the next request.
+    if (ad && ad == rewardedAd) rewardedAd = nullptr;
+    RewardedAdCallback callback;
+    if (IsOnScreen(ended)) {
+        rewardedAdOnScreen = nullptr;
+        callback = std::exchange(currentRewardedCallback, {});
+    }
     LoadRewardedAd();
-    return std::exchange(currentRewardedCallback, {});
+    return callback;
 }
 
 void AdManager::LoadAppOpenAd() {

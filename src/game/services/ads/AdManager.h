@@ -20,7 +20,9 @@ struct RewardedAdCallback {
 };
 
 /// Keeps an interstitial, a rewarded and an app-open ad loaded, and owns the two banners. It lives for the whole run.
-/// A request that finds no ad ready is dropped, and only the rewarded ad is tried again after a failed load.
+/// A request that finds no ad ready is dropped, and only the rewarded ad is tried again after a failed load. A rewarded
+/// request made while a rewarded ad is on the screen is refused as if none were ready, so that each ad pays its own
+/// watcher.
 class AdManager : public Engine::Component {
 public:
     std::shared_ptr<ProjectConfigBase> config;
@@ -59,8 +61,10 @@ private:
                                                         const std::string& adUnitId);
     void Present(Engine::FullScreenAd& ad);
     void OnRewardedAdLoaded(const Ad& ad, const Engine::Failure& failure);
-    void RegisterRewardedAdEvents(Engine::FullScreenAd& ad);
-    RewardedAdCallback EndRewardedAd(const Engine::FullScreenAd& ended);
+    void RegisterRewardedAdEvents(const Ad& ad);
+    bool IsOnScreen(const std::weak_ptr<Engine::FullScreenAd>& ad) const;
+    /// Lets go of the ad, and answers with the request held if it was the one on the screen.
+    RewardedAdCallback EndRewardedAd(const std::weak_ptr<Engine::FullScreenAd>& ended);
     Engine::Routine DelayedLoadRewardedAd(float delay);
     void EndAppOpenAd();
 
@@ -70,7 +74,7 @@ private:
     Ad interstitialAd;
     Ad rewardedAd;
     RewardedAdCallback currentRewardedCallback;  ///< Of the rewarded ad on the screen, until it closes or fails.
-    bool rewardedAdShowing = false;
+    Ad rewardedAdOnScreen;                       ///< One at a time.
     Engine::RoutineHandle rewardedRetry;
     std::string lastRewardedFailure;  ///< Empty unless the loads are failing.
     Ad appOpenAd;
