@@ -94,6 +94,11 @@ float LayoutGroup::AlignedStart(int axis, float size) const {
     return axis == 0 ? padding.left + spare * fraction.x : padding.top + spare * (1 - fraction.y);
 }
 
+void LayoutGroup::Place(RectTransform& item, int axis, float start, float size) {
+    if (const auto* element = Enabled<LayoutElement>(item)) start += axis == 0 ? element->offset.x : -element->offset.y;
+    item.ArrangeAlong(axis, start, size);
+}
+
 LayoutSize Layout::WishOf(RectTransform& rect, int axis) {
     auto* content = Enabled<LayoutContent>(rect);
     LayoutSize wish = content ? content->Measure(axis) : LayoutSize{rect.OwnSize()[axis], rect.OwnSize()[axis]};

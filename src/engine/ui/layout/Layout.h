@@ -65,6 +65,8 @@ protected:
     float InnerSize(int axis) const;
     /// Where something of that size starts when it is aligned inside the padding, from the left or top edge.
     float AlignedStart(int axis, float size) const;
+    /// Gives an item its place along an axis, moved by its element's offset.
+    static void Place(RectTransform& item, int axis, float start, float size);
 };
 
 /// Children in a line. Short of room, they shrink towards their minimum sizes.

@@ -1,16 +1,6 @@
 #include "engine/ui/layout/Layout.h"
 
 namespace Engine {
-namespace {
-
-/// Gives the item its place along an axis, moved by its element's offset.
-void Place(RectTransform& item, int axis, float start, float size) {
-    const auto* element = item.Owner().GetComponent<LayoutElement>();
-    if (element && element->IsEnabled()) start += axis == 0 ? element->offset.x : -element->offset.y;
-    item.ArrangeAlong(axis, start, size);
-}
-
-}  // namespace
 
 std::vector<LayoutSize> LineLayout::WishesOf(const std::vector<RectTransform*>& items, int axis) const {
     std::vector<LayoutSize> wishes;
